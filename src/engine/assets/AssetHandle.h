@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/Asset.h"
+#include "engine/async/Task.h"
+
+namespace Engine {
+
+class FieldReader;
+
+/// A load that finishes in the next frame and holds its asset until it is released. Copies share the one load.
+class AssetHandle {
+ public:
+  static AssetHandle Load(std::string key);
+
+  bool IsDone() const { return _completion.IsDone(); }
+  /// Fails with the load's error.
+  Task<> Completion() const { return _completion; }
+  /// Null before the load is done, if it failed, after the release, or if the asset is not a `T`.
+  template <typename T = Asset>
+  std::shared_ptr<T> Result() const {
+    return _state ? std::dynamic_pointer_cast<T>(_state->asset) : nullptr;
+  }
+  void Release() const;
+
+ private:
+  struct State {
+    std::shared_ptr<Asset> asset;
+    bool isReleased = false;
+  };
+
+  static Task<> Run(std::string key, std::shared_ptr<State> state);
+
+  std::shared_ptr<State> _state;
+  Task<> _completion;
+};
+
+/// Names an asset without loading it. In content it is the asset's key.
+class AssetReference {
+ public:
+  AssetReference() = default;
+  explicit AssetReference(std::string key) : _key(std::move(key)) {}
+
+  const std::string& Key() const { return _key; }
+  explicit operator bool() const { return !_key.empty(); }
+
+  /// Starts a load that the reference itself holds until `ReleaseAsset`.
+  const AssetHandle& LoadAssetAsync() { return _handle = AssetHandle::Load(_key); }
+  void ReleaseAsset() const { _handle.Release(); }
+
+  void ReadJson(const FieldReader& reader);
+  bool operator==(const AssetReference& other) const { return _key == other._key; }
+
+ private:
+  std::string _key;
+  AssetHandle _handle;
+};
+
+}  // namespace Engine

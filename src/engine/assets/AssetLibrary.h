@@ -1,0 +1,92 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/TypeRegistry.h"
+
+namespace Engine {
+
+class FieldReader;
+class Json;
+
+/// Loads the content folder's assets by key, strictly: every mistake is a `ContentError`.
+///
+/// The key of a JSON file is its name without the extension, which is unique over the whole folder; some of the folders
+/// above it may be put in front. The key of any other file is its path, as in "art/ui/Button.svg".
+class AssetLibrary {
+ public:
+  static AssetLibrary& Current();
+
+  AssetLibrary(std::filesystem::path folder, TypeRegistry types);
+
+  bool Contains(std::string_view key) const { return FindEntry(key) != nullptr; }
+
+  /// Loads at once, or shares the asset if somebody still holds it.
+  std::shared_ptr<Asset> Load(std::string_view key);
+
+  template <typename T>
+  std::shared_ptr<T> Load(std::string_view key) {
+    auto asset = std::dynamic_pointer_cast<T>(Load(key));
+    if (!asset) ThrowWrongType(key, TypeName<T>());
+    return asset;
+  }
+
+  /// Loads what a field holds: a key, or an asset or template written in place. `defaultType` serves for one written in
+  /// place without a "type".
+  std::shared_ptr<Asset> Read(const FieldReader& reader, std::string_view defaultType);
+  /// Fails the reader unless its value is the key of a file.
+  void Require(const FieldReader& reader) { EntryNamedBy(reader); }
+  /// Loads a template for another to build on. Unlike `Load`, this lets it leave required fields empty.
+  std::shared_ptr<Asset> LoadBase(const FieldReader& reader);
+
+  const TypeRegistry& Types() const { return _types; }
+  const std::filesystem::path& Folder() const { return _folder; }
+  std::vector<std::string> Keys() const;
+  /// The keys of the assets that somebody holds now.
+  std::vector<std::string> LoadedKeys() const;
+  /// Every key that other content has named so far.
+  const std::set<std::string>& ReferencedKeys() const { return _referencedKeys; }
+
+ private:
+  struct Entry {
+    std::string key;
+    std::string path;
+    mutable std::weak_ptr<Asset> asset;
+  };
+
+  class Loading;
+
+  [[noreturn]] void ThrowWrongType(std::string_view key, std::string_view wanted);
+  const Entry* FindEntry(std::string_view key) const;
+  std::string DescribeMissing(std::string_view key) const;
+  const Entry& EntryNamedBy(const FieldReader& reader);
+  template <typename Use>
+  auto WithDocument(const Entry& entry, Use use);
+  std::shared_ptr<Asset> LoadEntry(const Entry& entry);
+  Json ParseDocument(const Entry& entry) const;
+  bool IsTemplate(const FieldReader& document);
+  void ReadRecord(const FieldReader& document, std::string_view defaultType, std::shared_ptr<Asset>& asset);
+  std::shared_ptr<Asset> ReadDocument(const FieldReader& document, std::string_view defaultType);
+
+  std::filesystem::path _folder;
+  TypeRegistry _types;
+  std::map<std::string, Entry, std::less<>> _entries;
+  std::vector<const Entry*> _loading;
+  /// The templates built on during the load under way, so that each is parsed once.
+  std::map<const Entry*, std::shared_ptr<Asset>> _bases;
+  std::set<std::string> _referencedKeys;
+};
+
+template <typename T>
+std::shared_ptr<T> LoadAsset(std::string_view key) {
+  return AssetLibrary::Current().Load<T>(key);
+}
+
+}  // namespace Engine

@@ -1,0 +1,186 @@
+#include "engine/assets/FieldReader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+#include <numeric>
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Fields.h"
+#include "engine/assets/TemplateReader.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Format.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+namespace {
+
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  const auto differ = [](unsigned char x, unsigned char y) { return std::tolower(x) != std::tolower(y); };
+  std::vector<std::size_t> row(b.size() + 1);
+  std::iota(row.begin(), row.end(), 0);
+  for (const char letter : a) {
+    std::size_t diagonal = row[0]++;
+    for (std::size_t i = 1; i < row.size(); ++i) {
+      diagonal = std::exchange(row[i], std::min({row[i] + 1, row[i - 1] + 1, diagonal + differ(letter, b[i - 1])}));
+    }
+  }
+  return row.back();
+}
+
+bool FitsFloat(std::optional<double> number) {
+  return number && std::abs(*number) <= std::numeric_limits<float>::max();
+}
+
+}  // namespace
+
+std::string SuggestSpelling(std::string_view word, std::span<const std::string_view> candidates) {
+  const auto distance = [word](std::string_view candidate) { return EditDistance(word, candidate); };
+  const auto nearest = std::ranges::min_element(candidates, {}, distance);
+  const bool isClose = nearest != candidates.end() && distance(*nearest) <= std::max<std::size_t>(2, word.size() / 3);
+  return isClose ? Format(" (did you mean \"{0}\"?)", *nearest) : "";
+}
+
+std::string FieldReader::FieldPath() const {
+  if (!_parent) return {};
+  const std::string above = _parent->FieldPath();
+  if (_name.empty()) return Format("{0}[{1}]", above, _index);
+  return above.empty() ? std::string(_name) : Format("{0}.{1}", above, _name);
+}
+
+std::string FieldReader::Place() const { return _parent ? _context.place + ": " + FieldPath() : _context.place; }
+
+void FieldReader::Fail(std::string_view reason) const { throw ContentError(Format("{0}: {1}", Place(), reason)); }
+
+void FieldReader::Expected(std::string_view what) const {
+  constexpr std::size_t kLongestQuote = 60;
+  if (IsStrict()) Fail(Format("expected {0}, not {1}", what, _value.Dump().substr(0, kLongestQuote)));
+}
+
+void FieldReader::Read(bool& value) const {
+  if (!_value.AsBool()) return Expected("true or false");
+  value = *_value.AsBool();
+}
+
+void FieldReader::Read(float& value) const {
+  if (!FitsFloat(_value.AsNumber())) return Expected("a number");
+  value = static_cast<float>(*_value.AsNumber());
+}
+
+void FieldReader::Read(double& value) const {
+  if (!_value.AsNumber()) return Expected("a number");
+  value = *_value.AsNumber();
+}
+
+void FieldReader::Read(std::string& value) const {
+  if (!_value.AsString()) return Expected("a text");
+  value = *_value.AsString();
+}
+
+bool FieldReader::ReadNumbers(std::span<float> numbers) const {
+  const Json::Array* items = _value.AsArray();
+  if (!items || items->size() != numbers.size()) return false;
+  for (std::size_t i = 0; i < numbers.size(); ++i) Item(i).Read(numbers[i]);
+  return true;
+}
+
+void FieldReader::Read(Vector2& value) const {
+  if (FitsFloat(_value.AsNumber())) {
+    value.x = value.y = static_cast<float>(*_value.AsNumber());
+  } else if (float xy[2]{}; ReadNumbers(xy)) {
+    value = {xy[0], xy[1]};
+  } else {
+    Expected("[x, y]");
+  }
+}
+
+void FieldReader::Read(Vector2Int& value) const {
+  std::array<int, 2> xy{value.x, value.y};
+  Into(xy);
+  value = {xy[0], xy[1]};
+}
+
+void FieldReader::Read(Vector3& value) const {
+  float xyz[3]{};
+  if (!ReadNumbers(xyz)) return Expected("[x, y, z]");
+  value = {xyz[0], xyz[1], xyz[2]};
+}
+
+void FieldReader::Read(Rect& value) const {
+  float numbers[4]{};
+  if (!ReadNumbers(numbers)) return Expected("[x, y, width, height]");
+  value = {numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+void FieldReader::Read(Color& value) const {
+  if (float rgba[4]{}; ReadNumbers(rgba)) {
+    value = {rgba[0], rgba[1], rgba[2], rgba[3]};
+  } else if (const auto color = _value.AsString() ? Color::Parse(*_value.AsString()) : std::nullopt) {
+    value = *color;
+  } else {
+    Expected("a colour such as \"#rrggbb\"");
+  }
+}
+
+void FieldReader::ReadInteger(std::int64_t& value, std::int64_t min, std::int64_t max) const {
+  const auto integer = _value.AsInteger();
+  if (!integer || *integer < min || *integer > max) return Expected(Format("a whole number from {0} to {1}", min, max));
+  value = *integer;
+}
+
+void FieldReader::ReadEnum(std::int64_t& value, std::span<const EnumEntry> entries) const {
+  if (!IsStrict()) return ReadInteger(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+
+  if (const Json::Array* flags = _value.AsArray()) {
+    value = 0;
+    for (std::size_t i = 0; i < flags->size(); ++i) {
+      std::int64_t flag = 0;
+      Item(i).ReadEnum(flag, entries);
+      value |= flag;
+    }
+    return;
+  }
+
+  std::string names;
+  for (const EnumEntry& entry : entries) {
+    if (_value.AsString() && *_value.AsString() == entry.name) {
+      value = entry.value;
+      return;
+    }
+    names.append(names.empty() ? "" : ", ").append(entry.name);
+  }
+  Expected("one of " + names);
+}
+
+Object* FieldReader::ReadReference(bool (*fits)(Object&), std::string_view wanted) const {
+  if (_value.IsNull()) return nullptr;
+  if (!_context.root) Fail("only a template can refer to an object");
+  std::string text;
+  Read(text);
+
+  const std::size_t colon = std::min(text.find(':'), text.size());
+  const std::string_view path = std::string_view(text).substr(0, colon);
+  const Ref<SceneObject> object = (path.starts_with('.') ? _context.object : _context.root)->Find(path);
+  if (!object) Fail(Format("there is no object \"{0}\"", path));
+
+  if (colon < text.size()) {
+    const std::string_view name = std::string_view(text).substr(colon + 1);
+    Component* named = TemplateReader::FindComponent(*object, name);
+    if (!named || !fits(*named)) Fail(Format("\"{0}\" has no {1} that is a {2}", path, name, wanted));
+    return named;
+  }
+  if (fits(*object)) return object.Get();
+  for (const auto& component : object->Components()) {
+    if (fits(*component)) return component.get();
+  }
+  Fail(Format("\"{0}\" has no {1}", path, wanted));
+}
+
+std::shared_ptr<Asset> FieldReader::ReadAsset(bool (*fits)(Asset&), std::string_view wanted) const {
+  if (_value.IsNull()) return nullptr;
+  auto asset = AssetLibrary::Current().Read(*this, wanted);
+  if (!fits(*asset)) Expected(Format("a {0}", wanted));
+  return asset;
+}
+
+}  // namespace Engine

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Color.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Json.h"
+#include "engine/core/Object.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector3.h"
+
+namespace Engine {
+
+class Asset;
+class SceneObject;
+
+/// What the readers of one document share.
+struct ReadContext {
+  /// The file and the object in it, as an error should name them.
+  std::string place;
+  /// Content is strict. Stored files and replies are not: what does not fit is skipped and keeps its default.
+  bool isStrict = true;
+  /// In a template: its root, and the object whose component is being read.
+  SceneObject* root = nullptr;
+  SceneObject* object = nullptr;
+};
+
+/// One JSON value on its way into a field. It knows where the value stands, so that an error can say so.
+class FieldReader {
+ public:
+  FieldReader(const Json& value, const ReadContext& context) : _value(value), _context(context) {}
+
+  const Json& Value() const { return _value; }
+  const ReadContext& Context() const { return _context; }
+  bool IsStrict() const { return _context.isStrict; }
+
+  // The readers of the parts refer to this one, and must not outlive it.
+  FieldReader Member(std::string_view name) const { return {_value[name], *this, name, 0}; }
+  FieldReader Item(std::size_t index) const { return {_value.AsArray()->at(index), *this, {}, index}; }
+
+  /// The file, the object and the field.
+  std::string Place() const;
+  /// Throws a `ContentError`.
+  [[noreturn]] void Fail(std::string_view reason) const;
+  /// Says what the value should have been, as in "a number": fails when strict, and does nothing otherwise.
+  void Expected(std::string_view what) const;
+
+  /// Reads the value into anything that can be a field. Defined in "engine/assets/Fields.h".
+  template <typename T>
+  void Into(T& value) const;
+
+  void Read(bool& value) const;
+  void Read(float& value) const;
+  void Read(double& value) const;
+  void Read(std::string& value) const;
+  void Read(Json& value) const { value = _value; }
+  /// [x, y], or one number for both.
+  void Read(Vector2& value) const;
+  void Read(Vector2Int& value) const;
+  void Read(Vector3& value) const;
+  /// [x, y, width, height].
+  void Read(Rect& value) const;
+  /// What `Color::Parse` takes, or [r, g, b, a].
+  void Read(Color& value) const;
+  void ReadInteger(std::int64_t& value, std::int64_t min, std::int64_t max) const;
+  /// A name, or a list of names of flags; in a stored file, the number.
+  void ReadEnum(std::int64_t& value, std::span<const EnumEntry> entries) const;
+  /// Follows a path to an object of the same template, or to the component of it that `fits`. Null for null.
+  Object* ReadReference(bool (*fits)(Object&), std::string_view wanted) const;
+  /// Null for null.
+  std::shared_ptr<Asset> ReadAsset(bool (*fits)(Asset&), std::string_view wanted) const;
+
+ private:
+  FieldReader(const Json& value, const FieldReader& parent, std::string_view name, std::size_t index)
+      : _value(value), _context(parent._context), _parent(&parent), _name(name), _index(index) {}
+
+  std::string FieldPath() const;
+  bool ReadNumbers(std::span<float> numbers) const;
+
+  const Json& _value;
+  const ReadContext& _context;
+  const FieldReader* _parent = nullptr;
+  std::string_view _name;
+  std::size_t _index = 0;
+};
+
+/// ` (did you mean "..."?)` when one of the candidates is close to the word, otherwise nothing.
+std::string SuggestSpelling(std::string_view word, std::span<const std::string_view> candidates);
+
+}  // namespace Engine

@@ -1,0 +1,72 @@
+#include "engine/assets/Fields.h"
+
+#include <algorithm>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Format.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+namespace {
+
+template <typename OnField>
+class Visitor final : public Fields {
+ public:
+  explicit Visitor(OnField onField) : _onField(std::move(onField)) {}
+  void Visit(const Field& field) override { _onField(field); }
+
+ private:
+  OnField _onField;
+};
+
+std::optional<Field> FindInside(void* record, Detail::Describer describe, std::string_view path) {
+  const std::string_view name = path.substr(0, path.find('.'));
+  std::optional<Field> found;
+  Visitor finder([&](const Field& field) {
+    if (field.name == name) found = field;
+  });
+  describe(record, finder);
+
+  if (!found || name.size() == path.size()) return found;
+  if (!found->type->visitInside) return std::nullopt;
+  return FindInside(found->value, found->type->visitInside, path.substr(name.size() + 1));
+}
+
+}  // namespace
+
+void Detail::ReadRecord(void* record, Describer describe, std::string_view typeName, const FieldReader& reader,
+                        std::span<const std::string_view> reserved) {
+  const Json::Members* members = reader.Value().AsObject();
+  if (!members) return reader.Expected(Format("an object with the fields of {0}", typeName));
+
+  std::vector<std::string_view> known(reserved.begin(), reserved.end());
+  Visitor fieldsReader([&](const Field& field) {
+    known.push_back(field.name);
+    if (reader.Value().Find(field.name)) field.type->read(field.value, reader.Member(field.name));
+  });
+  describe(record, fieldsReader);
+
+  if (!reader.IsStrict()) return;
+  for (const auto& [name, value] : *members) {
+    if (std::ranges::find(known, name) == known.end()) {
+      reader.Fail(Format("{0} has no field \"{1}\"{2}", typeName, name, SuggestSpelling(name, known)));
+    }
+  }
+}
+
+Json Detail::WriteRecord(const void* record, Describer describe) {
+  Json::Members members;
+  Visitor writer([&](const Field& field) { members.emplace_back(field.name, field.type->write(field.value)); });
+  describe(const_cast<void*>(record), writer);  // One list serves both directions; this visitor changes nothing.
+  return members;
+}
+
+void Detail::ThrowNotStorable(std::string_view typeName) {
+  throw InvalidOperationError(Format("A {0} cannot be written as JSON.", typeName));
+}
+
+std::optional<Field> FindField(Component& component, std::string_view path) {
+  return FindInside(&component, Detail::DescribeAs<Component>, path);
+}
+
+}  // namespace Engine

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/assets/Asset.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+class FieldReader;
+
+/// A tree of objects that stands outside the scene, to be cloned into it. Its components can be read, but get no
+/// callbacks. ARCHITECTURE.md gives the file format.
+class ObjectTemplate final : public Asset {
+ public:
+  explicit ObjectTemplate(std::unique_ptr<SceneObject> root) : _root(std::move(root)) {}
+
+  SceneObject& Root() const { return *_root; }
+
+  template <typename T>
+  Ref<T> GetComponent() const {
+    return _root->GetComponent<T>();
+  }
+
+ private:
+  std::unique_ptr<SceneObject> _root;
+};
+
+namespace Detail {
+std::shared_ptr<ObjectTemplate> ReadTemplateField(const FieldReader& reader, bool (*fits)(SceneObject& root),
+                                                  std::string_view wanted);
+}
+
+/// A field that holds a template with a `T` on its root, and keeps it loaded. In content it is the template's key, or a
+/// template written in place.
+template <typename T = SceneObject>
+class Template {
+ public:
+  Template() = default;
+  Template(std::shared_ptr<ObjectTemplate> asset) : _asset(std::move(asset)) {}
+
+  explicit operator bool() const { return _asset != nullptr; }
+  const std::shared_ptr<ObjectTemplate>& GetAsset() const { return _asset; }
+  /// The template's own `T`, which is not in the scene.
+  Ref<T> Get() const { return _asset ? Find(_asset->Root()) : Ref<T>(); }
+  T* operator->() const { return Get().operator->(); }
+
+  void ReadJson(const FieldReader& reader) {
+    const auto fits = [](SceneObject& root) { return static_cast<bool>(Find(root)); };
+    _asset = Detail::ReadTemplateField(reader, fits, TypeName<T>());
+  }
+  friend bool operator==(const Template&, const Template&) = default;
+
+ private:
+  static Ref<T> Find(SceneObject& root) {
+    if constexpr (std::is_same_v<T, SceneObject>) {
+      return root;
+    } else {
+      return root.GetComponent<T>();
+    }
+  }
+
+  std::shared_ptr<ObjectTemplate> _asset;
+};
+
+/// Where a new object goes. Without a position and a rotation, which are in the world, it keeps its local pose.
+struct Placement {
+  Placement(ParentRef parent = {}) : parent(parent) {}
+  Placement(Vector2 position, float rotation, ParentRef parent = {})
+      : parent(parent), position(position), rotation(rotation) {}
+
+  ParentRef parent;
+  std::optional<Vector2> position;
+  float rotation = 0;
+};
+
+namespace Detail {
+Object& InstantiateObject(const Object& original, const SceneObject& tree, const Placement& placement);
+}
+
+// Instantiate(what), Instantiate(what, parent) or Instantiate(what, position, rotation[, parent]) clones a template, or
+// an object of the scene, with everything below it, and answers the clone of `what`. `OnCreate` and `OnEnable` run
+// inside the call.
+
+template <typename T, typename... Where>
+Ref<T> Instantiate(const Ref<T>& original, Where&&... where) {
+  const Placement placement(std::forward<Where>(where)...);
+  if constexpr (std::is_same_v<T, SceneObject>) {
+    return static_cast<T*>(&Detail::InstantiateObject(*original, *original, placement));
+  } else {
+    return static_cast<T*>(&Detail::InstantiateObject(*original, original->GetSceneObject(), placement));
+  }
+}
+
+template <typename T, typename... Where>
+Ref<T> Instantiate(const Template<T>& original, Where&&... where) {
+  return Instantiate(original.Get(), std::forward<Where>(where)...);
+}
+
+template <typename T = SceneObject, typename... Where>
+Ref<T> Instantiate(const std::shared_ptr<ObjectTemplate>& original, Where&&... where) {
+  return Instantiate(Template<T>(original), std::forward<Where>(where)...);
+}
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/FieldReader.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+/// Builds a template's tree from its document: first all the objects and components, then their fields, so that a
+/// reference may point anywhere in the file.
+class TemplateReader {
+ public:
+  static std::unique_ptr<SceneObject> Read(const FieldReader& document);
+
+  /// By a name such as "BoxCollider", or "BoxCollider#2" for the second of them.
+  static Component* FindComponent(const SceneObject& object, std::string_view name);
+  /// The file and the object's path in it, for an error.
+  static std::string PlaceOf(const SceneObject& object, const std::string& file);
+
+ private:
+  struct PendingFields {
+    Ref<Component> component;
+    Json values;
+  };
+
+  explicit TemplateReader(std::string file) : _file(std::move(file)) {}
+
+  std::unique_ptr<SceneObject> MakeObject(std::string name, const FieldReader& reader);
+  void Change(SceneObject& object, const Json& json);
+  void ChangeComponent(SceneObject& object, const std::string& name, const FieldReader& owner);
+  void ChangeChild(SceneObject& parent, const std::string& path, const FieldReader& reader);
+  void ReadFields(const PendingFields& pending, SceneObject& root) const;
+
+  std::string _file;
+  std::vector<PendingFields> _pending;
+};
+
+}  // namespace Engine

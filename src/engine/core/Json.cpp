@@ -1,0 +1,192 @@
+#include "engine/core/Json.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <unordered_map>
+
+#include "engine/core/Errors.h"
+
+namespace Engine {
+namespace {
+
+double WidenBySpelling(float value) {
+  char spelling[32];
+  double wide = value;
+  std::from_chars(spelling, std::to_chars(spelling, std::end(spelling), value).ptr, wide);
+  return wide;
+}
+
+nlohmann::ordered_json ToLibraryValue(const Json& json) {
+  if (const auto flag = json.AsBool()) return *flag;
+  if (const auto integer = json.AsInteger()) return *integer;
+  if (const auto number = json.AsNumber()) return *number;
+  if (const auto* text = json.AsString()) return *text;
+  if (const auto* items = json.AsArray()) {
+    auto array = nlohmann::ordered_json::array();
+    for (const Json& item : *items) array.push_back(ToLibraryValue(item));
+    return array;
+  }
+  if (const auto* members = json.AsObject()) {
+    auto object = nlohmann::ordered_json::object();
+    for (const auto& [name, value] : *members) object[name] = ToLibraryValue(value);
+    return object;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+/// Builds a value from the parser's events.
+class Json::Builder final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  Json TakeResult() { return std::move(_result); }
+
+  bool null() override { return Add(nullptr); }
+  bool boolean(bool value) override { return Add(value); }
+  bool number_integer(number_integer_t value) override { return Add(value); }
+  bool number_unsigned(number_unsigned_t value) override {
+    return std::in_range<std::int64_t>(value) ? Add(value) : Add(static_cast<double>(value));
+  }
+  bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+  bool string(string_t& value) override { return Add(std::move(value)); }
+  bool binary(binary_t&) override { return false; }
+  bool start_object(std::size_t) override { return Open(Members()); }
+  bool start_array(std::size_t) override { return Open(Array()); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+
+  bool key(string_t& name) override {
+    Container& object = _open.back();
+    auto& members = std::get<Members>(object.value._value);
+    const auto [entry, isNew] = object.indexByName.try_emplace(name, members.size());
+    if (isNew) members.emplace_back(name, nullptr);
+    object.memberIndex = entry->second;
+    return true;
+  }
+
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+    const std::string message = error.what();
+    throw FormatError(message.substr(message.find(']') + 2));  // After the library's own code for the error.
+  }
+
+ private:
+  struct Container {
+    Json value;
+    std::unordered_map<std::string, std::size_t> indexByName;
+    std::size_t memberIndex = 0;
+  };
+
+  bool Open(Json container) {
+    if (_open.size() == kMaxDepth) throw FormatError("the text is nested too deeply");
+    _open.push_back({std::move(container)});
+    return true;
+  }
+
+  bool Close() {
+    Json finished = std::move(_open.back().value);
+    _open.pop_back();
+    return Add(std::move(finished));
+  }
+
+  bool Add(Json value) {
+    if (_open.empty()) {
+      _result = std::move(value);
+    } else if (auto* members = std::get_if<Members>(&_open.back().value._value)) {
+      (*members)[_open.back().memberIndex].second = std::move(value);
+    } else {
+      _open.back().value.Append(std::move(value));
+    }
+    return true;
+  }
+
+  std::vector<Container> _open;
+  Json _result;
+};
+
+Json::Json() = default;
+Json::Json(std::nullptr_t) {}
+Json::Json(bool value) : _value(value) {}
+Json::Json(float value) : _value(WidenBySpelling(value)) {}
+Json::Json(double value) : _value(value) {}
+Json::Json(std::string value) : _value(std::move(value)) {}
+Json::Json(std::string_view value) : _value(std::string(value)) {}
+Json::Json(const char* value) : _value(std::string(value)) {}
+Json::Json(Array items) : _value(std::move(items)) {}
+Json::Json(Members members) : _value(std::move(members)) {}
+Json::Json(const Json& other) = default;
+Json::Json(Json&& other) noexcept = default;
+Json::~Json() = default;
+
+Json& Json::operator=(Json other) noexcept {
+  _value = std::move(other._value);
+  return *this;
+}
+
+bool Json::operator==(const Json& other) const { return _value == other._value; }
+
+Json Json::Parse(std::string_view text) {
+  Builder builder;
+  nlohmann::json::sax_parse(text, &builder);
+  return builder.TakeResult();
+}
+
+std::optional<Json> Json::TryParse(std::string_view text) {
+  try {
+    return Parse(text);
+  } catch (const FormatError&) {
+    return std::nullopt;
+  }
+}
+
+std::string Json::Dump(int indent) const {
+  return ToLibraryValue(*this).dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::optional<bool> Json::AsBool() const {
+  const auto* flag = std::get_if<bool>(&_value);
+  return flag ? std::optional(*flag) : std::nullopt;
+}
+
+std::optional<std::int64_t> Json::AsInteger() const {
+  const auto* integer = std::get_if<std::int64_t>(&_value);
+  return integer ? std::optional(*integer) : std::nullopt;
+}
+
+std::optional<double> Json::AsNumber() const {
+  if (const auto integer = AsInteger()) return static_cast<double>(*integer);
+  const auto* number = std::get_if<double>(&_value);
+  return number ? std::optional(*number) : std::nullopt;
+}
+
+const Json* Json::Find(std::string_view name) const {
+  const Members* members = AsObject();
+  if (!members) return nullptr;
+  const auto member = std::ranges::find(*members, name, &Members::value_type::first);
+  return member == members->end() ? nullptr : &member->second;
+}
+
+const Json& Json::operator[](std::string_view name) const {
+  static const Json kNull;
+  const Json* member = Find(name);
+  return member ? *member : kNull;
+}
+
+void Json::Set(std::string_view name, Json value) {
+  if (!AsObject()) _value = Members();
+  auto& members = std::get<Members>(_value);
+  const auto member = std::ranges::find(members, name, &Members::value_type::first);
+  if (member == members.end()) {
+    members.emplace_back(name, std::move(value));
+  } else {
+    member->second = std::move(value);
+  }
+}
+
+void Json::Append(Json item) {
+  if (!AsArray()) _value = Array();
+  std::get<Array>(_value).push_back(std::move(item));
+}
+
+}  // namespace Engine

@@ -1,0 +1,18 @@
+#include "engine/core/TypeName.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace Engine {
+
+std::string FullTypeName(const std::type_info& type) {
+  const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                         &std::free);
+  return name ? name.get() : type.name();
+}
+
+std::string TypeName(const std::type_info& type) { return std::string(Detail::WithoutScope(FullTypeName(type))); }
+
+}  // namespace Engine

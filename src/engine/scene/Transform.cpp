@@ -1,0 +1,76 @@
+#include "engine/scene/Transform.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+namespace {
+
+float Handedness(Vector2 scale) { return scale.x * scale.y < 0 ? -1.0f : 1.0f; }
+
+}  // namespace
+
+void Transform::Describe(Fields& fields) {
+  fields("position", _position);
+  fields("rotation", _rotation);
+  fields("scale", _scale);
+}
+
+Transform* Transform::Parent() const {
+  const SceneObject* parent = GetSceneObject().Parent();
+  return parent ? &parent->GetTransform() : nullptr;
+}
+
+void Transform::SetLocalPosition(Vector2 position) {
+  if (_position == position) return;
+  _position = position;
+  MarkMoved();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+  if (_rotation == degrees) return;
+  _rotation = degrees;
+  MarkMoved();
+}
+
+void Transform::SetLocalScale(Vector2 scale) {
+  if (_scale == scale) return;
+  _scale = scale;
+  MarkMoved();
+}
+
+void Transform::SetPosition(Vector2 position) {
+  const Transform* parent = Parent();
+  SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+}
+
+void Transform::SetRotation(float degrees) {
+  const Transform* parent = Parent();
+  SetLocalRotation(parent ? (degrees - parent->Rotation()) * Handedness(parent->WorldScale()) : degrees);
+}
+
+void Transform::SetPositionAndRotation(Vector2 position, float degrees) {
+  SetPosition(position);
+  SetRotation(degrees);
+}
+
+void Transform::MarkMoved() {
+  // Reading a transform reads all above it, so everything below a stale one is stale already.
+  if (_isWorldStale) return;
+  _isWorldStale = true;
+  for (ITransformObserver* observer : _observers) observer->OnTransformMoved();
+  for (const auto& child : GetSceneObject().Children()) child->GetTransform().MarkMoved();
+}
+
+void Transform::UpdateWorld() const {
+  const Matrix local = Matrix::Compose(LocalPosition(), _rotation, _scale);
+  if (const Transform* parent = Parent()) {
+    const World& above = parent->GetWorld();
+    _world = {above.matrix * local, above.scale * _scale, above.rotation + _rotation * Handedness(above.scale)};
+  } else {
+    _world = {local, _scale, _rotation};
+  }
+  _isWorldStale = false;
+}
+
+}  // namespace Engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Matrix.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// Hears that a transform, or one above it, is moving. It is told once, and again only after somebody has read the
+/// transform's place in the world. It should just take note: the move is not over yet.
+class ITransformObserver {
+ public:
+  virtual void OnTransformMoved() = 0;
+
+ protected:
+  ~ITransformObserver() = default;
+};
+
+/// Where a scene object is, relative to its parent. Every object has exactly one. Rotations are in degrees.
+class Transform : public Component {
+ public:
+  virtual Vector2 LocalPosition() const { return _position; }
+  virtual void SetLocalPosition(Vector2 position);
+  float LocalRotation() const { return _rotation; }
+  void SetLocalRotation(float degrees);
+  Vector2 LocalScale() const { return _scale; }
+  void SetLocalScale(Vector2 scale);
+
+  Vector2 Position() const { return LocalToWorld().origin; }
+  void SetPosition(Vector2 position);
+  /// Under a mirrored parent a local rotation turns the other way.
+  float Rotation() const { return GetWorld().rotation; }
+  void SetRotation(float degrees);
+  void SetPositionAndRotation(Vector2 position, float degrees);
+  /// The product of the scales up to the root.
+  Vector2 WorldScale() const { return GetWorld().scale; }
+  /// The directions of the rotation; scale and mirroring play no part.
+  Vector2 Right() const { return Vector2::FromAngle(Rotation()); }
+  Vector2 Up() const { return Right().Perpendicular(); }
+
+  const Matrix& LocalToWorld() const { return GetWorld().matrix; }
+  Vector2 TransformPoint(Vector2 local) const { return LocalToWorld().TransformPoint(local); }
+  Vector2 InverseTransformPoint(Vector2 world) const { return LocalToWorld().Inverse().TransformPoint(world); }
+
+  /// Null at the root. The hierarchy itself belongs to the scene objects.
+  Transform* Parent() const;
+
+  /// The observer must be removed before it ends.
+  void AddObserver(ITransformObserver& observer) { _observers.push_back(&observer); }
+  void RemoveObserver(ITransformObserver& observer) { std::erase(_observers, &observer); }
+
+  void Describe(Fields& fields) override;
+  void OnFieldsChanged() override { MarkMoved(); }
+
+ protected:
+  /// Forgets the place in the world of this transform and of all below it.
+  void MarkMoved();
+
+ private:
+  friend class SceneObject;
+
+  struct World {
+    Matrix matrix;
+    Vector2 scale{1, 1};
+    float rotation = 0;
+  };
+
+  const World& GetWorld() const {
+    if (_isWorldStale) UpdateWorld();
+    return _world;
+  }
+  void UpdateWorld() const;
+
+  Vector2 _position;
+  Vector2 _scale{1, 1};
+  float _rotation = 0;
+  mutable bool _isWorldStale = true;
+  mutable World _world;
+  std::vector<ITransformObserver*> _observers;
+};
+
+}  // namespace Engine

@@ -1,0 +1,82 @@
+#include "support/VirtualHost.h"
+
+#include "engine/assets/Fields.h"
+
+namespace Testing {
+
+using namespace Engine;
+
+VirtualHost::VirtualHost(HostSetup setup)
+    : _logObserver([this](LogKind kind, std::string_view text) { OnLogLine(kind, text); }) {
+  _runtime = std::make_unique<Runtime>(
+      RuntimeOptions{.contentFolder = setup.contentFolder,
+                     .dataFolder = setup.dataFolder.empty() ? _temporaryData.Path() : setup.dataFolder,
+                     .registerTypes = std::move(setup.registerTypes),
+                     .version = std::string(HostOptions::Version()),
+                     .isDevelopmentBuild = setup.isDevelopmentBuild,
+                     .isHeadless = true,
+                     .seed = setup.seed,
+                     .virtualClockStart = setup.clockStart});
+}
+
+VirtualHost::~VirtualHost() = default;
+
+void VirtualHost::RunFrame(double seconds) {
+  if (_waitsForBackgroundWork) _runtime->WaitForBackgroundWork();
+  if (_runtime->IsPaused()) {
+    _runtime->Idle(seconds);
+  } else {
+    _runtime->RunFrame(seconds);
+  }
+}
+
+void VirtualHost::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) RunFrame();
+}
+
+void VirtualHost::Wait(double seconds) { RunFrames(Math::RoundToInt(seconds / kFrameSeconds)); }
+
+bool VirtualHost::WaitUntil(const std::function<bool()>& condition, double seconds) {
+  for (double waited = 0; !condition(); waited += kFrameSeconds) {
+    if (waited >= seconds) return false;
+    RunFrame();
+  }
+  return true;
+}
+
+void VirtualHost::Pause() {
+  _runtime->SetFocus(false);
+  _runtime->SetPaused(true);
+}
+
+void VirtualHost::Resume() {
+  _runtime->SetPaused(false);
+  _runtime->SetFocus(true);
+}
+
+void VirtualHost::Close() {
+  if (!_runtime) return;
+  _runtime->Close();
+  _runtime.reset();
+}
+
+Ref<SceneObject> VirtualHost::Spawn(std::string_view json, ParentRef parent) {
+  const Json document = Json::Parse(json);
+  const ReadContext context{"Test"};
+  Template<> made;
+  FieldReader(document, context).Into(made);
+  return Instantiate(made, parent);
+}
+
+std::vector<std::string> VirtualHost::TakeErrors() {
+  const std::scoped_lock lock(_errorsMutex);
+  return std::exchange(_errors, {});
+}
+
+void VirtualHost::OnLogLine(LogKind kind, std::string_view text) {
+  const std::scoped_lock lock(_errorsMutex);
+  if (kind == LogKind::Exception) ++_exceptionCount;
+  if (kind == LogKind::Exception || kind == LogKind::Error) _errors.emplace_back(text);
+}
+
+}  // namespace Testing
