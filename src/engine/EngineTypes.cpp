@@ -1,10 +1,14 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/Layer.h"
 
 namespace Engine {
 
-void RegisterEngineTypes(TypeRegistry& types) { types.Add<LayerSettings>(); }
+void RegisterEngineTypes(TypeRegistry& types) {
+  types.Add<LayerSettings>();
+  RegisterRenderTypes(types);
+}
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/Format.h"
+#include "engine/render/Graphics.h"
 #include "playtest/Playtest.h"
 
 namespace Testing {
@@ -52,6 +53,7 @@ class Words {
 
 const std::map<std::string_view, void (*)(Playtest&, Words&)> kCommands = {
     {"wait", [](Playtest& game, Words& words) { game.Wait(words.Number()); }},
+    {"screenshot", [](Playtest&, Words& words) { Engine::Graphics::Current().SaveScreenshot(words.Rest()); }},
     {"pause", [](Playtest& game, Words&) { game.Pause(); }},
     {"resume", [](Playtest& game, Words&) { game.Resume(); }},
 };

@@ -1,6 +1,7 @@
 #include "support/VirtualHost.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/render/Screen.h"
 
 namespace Testing {
 
@@ -8,6 +9,8 @@ using namespace Engine;
 
 VirtualHost::VirtualHost(HostSetup setup)
     : _logObserver([this](LogKind kind, std::string_view text) { OnLogLine(kind, text); }) {
+  Screen::SetSize(setup.size.x, setup.size.y);
+  Screen::SetDpi(0);
   _runtime = std::make_unique<Runtime>(
       RuntimeOptions{.contentFolder = setup.contentFolder,
                      .dataFolder = setup.dataFolder.empty() ? _temporaryData.Path() : setup.dataFolder,

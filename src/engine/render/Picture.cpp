@@ -1,0 +1,171 @@
+#include "engine/render/Picture.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+#include "engine/core/Errors.h"
+#include "engine/render/Sdl.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kLongestSide = 4096;
+constexpr std::string_view kBlanks = " \t\r\n";
+
+Bitmap Decode(std::string_view file, SDL_Surface* (*load)(SDL_RWops*)) {
+  SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+  if (!stream) return {};
+  const Sdl::Surface surface(load(stream));
+  SDL_RWclose(stream);
+  return surface ? Bitmap::FromSurface(*surface) : Bitmap();
+}
+
+bool ParseNumbers(std::string_view text, std::span<float> numbers) {
+  constexpr std::string_view kSeparators = " \t\r\n,";
+  for (float& number : numbers) {
+    text.remove_prefix(std::min(text.size(), text.find_first_not_of(kSeparators)));
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || !std::isfinite(number)) return false;
+    text.remove_prefix(end - text.data());
+    if (text.starts_with("px")) text.remove_prefix(2);
+  }
+  return text.find_first_not_of(kSeparators) == std::string_view::npos;
+}
+
+class SvgPicture final : public Picture {
+ public:
+  explicit SvgPicture(std::string text) : _text(std::move(text)) {
+    _rootBegin = _text.find("<svg");
+    _rootEnd = _text.find('>', _rootBegin);
+    if (_rootEnd == std::string::npos) throw FormatError("this is not an SVG picture");
+    if (_text[_rootEnd - 1] == '/') --_rootEnd;
+    if (!ReadAttribute("viewBox", _viewBox)) {
+      ReadAttribute("width", std::span(_viewBox).subspan(2, 1));
+      ReadAttribute("height", std::span(_viewBox).subspan(3, 1));
+    }
+    _size = {_viewBox[2], _viewBox[3]};
+    if (_size.x <= 0 || _size.y <= 0) throw FormatError("the picture has no size: give its root a viewBox");
+  }
+
+  bool ReadAttribute(std::string_view name, std::span<float> numbers) const override {
+    const auto value = FindAttribute(name);
+    if (value && !ParseNumbers(*value, numbers)) {
+      throw FormatError(fmt::format("{}=\"{}\" should hold {} number(s)", name, *value, numbers.size()));
+    }
+    return value.has_value();
+  }
+
+  float UsableScale(float wish) const override { return std::min(wish, kLongestSide / std::max(_size.x, _size.y)); }
+
+  /// Stretches the drawing to whole pixels both ways; a half-covered last row would show as a seam between tiles.
+  Bitmap Rasterise(float scale) const override {
+    const auto pixels = [scale](float length) { return std::max(1, Math::RoundToInt(length * scale)); };
+    std::string text = _text;
+    text.insert(_rootEnd, fmt::format(R"( width="{}" height="{}" viewBox="{}" preserveAspectRatio="none")",
+                                      pixels(_size.x), pixels(_size.y), fmt::join(_viewBox, " ")));
+    return Decode(text, IMG_LoadSVG_RW);
+  }
+
+ private:
+  std::optional<std::string_view> FindAttribute(std::string_view name) const {
+    const std::string_view root = std::string_view(_text).substr(_rootBegin, _rootEnd - _rootBegin);
+    for (std::size_t at = root.find(name); at != root.npos; at = root.find(name, at + 1)) {
+      const std::size_t equals = root.find_first_not_of(kBlanks, at + name.size());
+      if (kBlanks.find(root[at - 1]) == kBlanks.npos || equals == root.npos || root[equals] != '=') continue;
+      const std::size_t quote = root.find_first_of("\"'", equals);
+      if (quote == root.npos) break;
+      return root.substr(quote + 1, root.find(root[quote], quote + 1) - quote - 1);
+    }
+    return std::nullopt;
+  }
+
+  std::string _text;
+  std::size_t _rootBegin = 0;
+  std::size_t _rootEnd = 0;
+  std::array<float, 4> _viewBox{};
+};
+
+/// A picture that has pixels of its own.
+class PixelPicture : public Picture {
+ public:
+  float UsableScale(float wish) const override {
+    float scale = 1;
+    while (scale / 2 >= wish || scale * std::max(_size.x, _size.y) > kLongestSide) scale /= 2;
+    return scale;
+  }
+
+  Bitmap Rasterise(float scale) const override {
+    Bitmap bitmap = FullSize();
+    for (; scale < 1 && !bitmap.IsEmpty(); scale *= 2) bitmap = bitmap.Halved();
+    return bitmap;
+  }
+
+ private:
+  virtual Bitmap FullSize() const = 0;
+};
+
+class PngPicture final : public PixelPicture {
+ public:
+  explicit PngPicture(std::string bytes) : _bytes(std::move(bytes)) {
+    constexpr std::size_t kWidthOffset = 16;
+    constexpr std::size_t kHeightOffset = 20;
+    if (_bytes.starts_with("\x89PNG") && _bytes.size() > kHeightOffset + 4) {
+      _size = {NumberAt(kWidthOffset), NumberAt(kHeightOffset)};
+    }
+    if (_size.x <= 0 || _size.y <= 0) throw FormatError("this is not a PNG picture");
+  }
+
+ private:
+  float NumberAt(std::size_t offset) const {
+    std::uint32_t number = 0;
+    for (std::size_t i = offset; i < offset + 4; ++i) number = number << 8 | static_cast<unsigned char>(_bytes[i]);
+    return static_cast<float>(number);
+  }
+
+  Bitmap FullSize() const override { return Decode(_bytes, IMG_LoadPNG_RW); }
+
+  std::string _bytes;
+};
+
+class ColorsPicture final : public PixelPicture {
+ public:
+  ColorsPicture(Vector2Int size, std::span<const Color32> colors) {
+    if (size.x <= 0 || size.y <= 0 || colors.size() != static_cast<std::size_t>(size.x) * size.y) {
+      throw FormatError("a picture needs one colour for each of its pixels");
+    }
+    _size = Vector2(size);
+    _bitmap = Bitmap(size.x, size.y);
+    auto color = colors.begin();
+    for (int y = size.y - 1; y >= 0; --y) {
+      for (int x = 0; x < size.x; ++x) _bitmap.At(x, y) = Pixel::From(*color++);
+    }
+  }
+
+ private:
+  Bitmap FullSize() const override { return _bitmap; }
+
+  Bitmap _bitmap;
+};
+
+}  // namespace
+
+std::shared_ptr<const Picture> Picture::FromSvg(std::string text) {
+  return std::make_shared<SvgPicture>(std::move(text));
+}
+
+std::shared_ptr<const Picture> Picture::FromPng(std::string bytes) {
+  IMG_Init(IMG_INIT_PNG);  // Loading would do it too, but perhaps on two threads at once.
+  return std::make_shared<PngPicture>(std::move(bytes));
+}
+
+std::shared_ptr<const Picture> Picture::FromColors(Vector2Int size, std::span<const Color32> colors) {
+  return std::make_shared<ColorsPicture>(size, colors);
+}
+
+bool Picture::ReadAttribute(std::string_view, std::span<float>) const { return false; }
+
+}  // namespace Engine

@@ -1,0 +1,119 @@
+#include "engine/render/Rasteriser.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Picture.h"
+
+namespace Engine {
+namespace {
+
+/// A raster looks right from a little magnified to nearly halved; beyond that, filtering skips pixels.
+constexpr float kLeastOversampling = 0.9f;
+constexpr float kMostOversampling = 1.75f;
+constexpr float kLowestHalfOctave = -6;
+constexpr float kHighestHalfOctave = 4;
+
+/// The made raster that is nearest to the scale. Too many pixels count for less than too few.
+Raster* NearestMade(const RasterSet& set, SilhouetteGrowth silhouette, float scale) {
+  const auto misfit = [scale](const Raster& raster) {
+    const float ratio = raster.scale / scale;
+    return ratio >= kLeastOversampling ? std::max(ratio, 1 / ratio) : 2 / ratio;
+  };
+  Raster* nearest = nullptr;
+  for (const auto& raster : set.rasters) {
+    if (raster->silhouette != silhouette || !raster->IsMade()) continue;
+    if (!nearest || misfit(*raster) < misfit(*nearest)) nearest = raster.get();
+  }
+  return nearest;
+}
+
+}  // namespace
+
+Raster::Raster(std::shared_ptr<const Picture> picture, SilhouetteGrowth silhouette, float scale, float screenScale)
+    : silhouette(silhouette), scale(scale), screenScale(screenScale), _picture(std::move(picture)) {}
+
+void Raster::Make() {
+  std::call_once(_once, [this] {
+    constexpr Pixel kBrokenPicture{255, 0, 255, 255};
+    Bitmap bitmap = _picture->Rasterise(scale);
+    if (bitmap.IsEmpty()) bitmap = Bitmap(1, 1, kBrokenPicture);
+    if (silhouette) {
+      bitmap = bitmap.Silhouette(*silhouette * scale);
+      margin = Bitmap::SilhouetteMargin(*silhouette * scale);
+    }
+    image.bitmap = std::make_shared<const Bitmap>(std::move(bitmap));
+    _isMade = true;
+  });
+}
+
+void Rasteriser::StartWorker() {
+  _worker = std::jthread([this](std::stop_token stop) { Work(std::move(stop)); });
+}
+
+void Rasteriser::Prepare(RasterSet& set, SilhouetteGrowth silhouette) {
+  if (_worker.joinable()) Order(set, silhouette, set.picture->UsableScale(_screenScale), false);
+}
+
+bool Rasteriser::IsBusy() const {
+  const std::lock_guard lock(_mutex);
+  return _isWorking || !_orders.empty();
+}
+
+Raster* Rasteriser::Find(RasterSet& set, SilhouetteGrowth silhouette, float scale) {
+  Raster* nearest = NearestMade(set, silhouette, scale);
+  const bool suits = nearest && nearest->screenScale == _screenScale && nearest->scale >= scale * kLeastOversampling &&
+                     nearest->scale <= scale * kMostOversampling;
+  if (suits) return nearest;
+
+  const std::shared_ptr<Raster> ideal = Order(set, silhouette, IdealScale(*set.picture, scale), true);
+  if (ideal->IsMade() || !_worker.joinable()) {
+    std::erase_if(set.rasters, [&](const auto& raster) {
+      return raster != ideal && raster->silhouette == silhouette && raster->screenScale != _screenScale;
+    });
+    return MakeNow(*ideal);
+  }
+  if (nearest || silhouette) return nearest;
+  // A late frame is better than a hole in it. The oldest order is the one that the worker may have begun.
+  return MakeNow(**std::ranges::find_if(set.rasters, [](const auto& raster) { return !raster->silhouette; }));
+}
+
+float Rasteriser::IdealScale(const Picture& picture, float scale) const {
+  const float halfOctave = std::ceil(2 * std::log2(scale * kLeastOversampling / _screenScale));
+  return picture.UsableScale(_screenScale *
+                             std::exp2(Math::Clamp(halfOctave, kLowestHalfOctave, kHighestHalfOctave) / 2));
+}
+
+std::shared_ptr<Raster> Rasteriser::Order(RasterSet& set, SilhouetteGrowth silhouette, float scale, bool isUrgent) {
+  for (const auto& raster : set.rasters) {
+    if (raster->silhouette == silhouette && raster->scale == scale) return raster;
+  }
+  auto raster = set.rasters.emplace_back(std::make_shared<Raster>(set.picture, silhouette, scale, _screenScale));
+  if (_worker.joinable()) {
+    const std::lock_guard lock(_mutex);
+    _orders.insert(isUrgent ? _orders.begin() : _orders.end(), raster);
+    _hasOrders.notify_one();
+  }
+  return raster;
+}
+
+Raster* Rasteriser::MakeNow(Raster& raster) {
+  if (!raster.IsMade()) ++_madeWhileDrawing;
+  raster.Make();
+  return &raster;
+}
+
+void Rasteriser::Work(std::stop_token stop) {
+  std::unique_lock lock(_mutex);
+  while (_hasOrders.wait(lock, stop, [this] { return !_orders.empty(); }) && !stop.stop_requested()) {
+    const std::weak_ptr<Raster> order = std::move(_orders.front());
+    _orders.pop_front();
+    _isWorking = true;
+    lock.unlock();
+    if (const auto raster = order.lock()) raster->Make();
+    lock.lock();
+    _isWorking = false;
+  }
+}
+
+}  // namespace Engine

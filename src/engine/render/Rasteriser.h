@@ -1,0 +1,80 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "engine/render/Atlas.h"
+
+namespace Engine {
+
+class Picture;
+
+/// Asks for a picture's white shape in place of its colours, grown by so many of the picture's pixels.
+using SilhouetteGrowth = std::optional<float>;
+
+/// A picture at one resolution. Whichever thread gets to it first makes it.
+class Raster {
+ public:
+  Raster(std::shared_ptr<const Picture> picture, SilhouetteGrowth silhouette, float scale, float screenScale);
+
+  void Make();
+  bool IsMade() const { return _isMade; }
+
+  const SilhouetteGrowth silhouette;
+  const float scale;
+  const float screenScale;  ///< Of the window that it was made for.
+  AtlasImage image;         ///< For the main thread, once made.
+  int margin = 0;           ///< Pixels around the picture's own rectangle.
+
+ private:
+  std::shared_ptr<const Picture> _picture;
+  std::once_flag _once;
+  std::atomic<bool> _isMade = false;
+};
+
+/// A picture and the resolutions that it has been needed at.
+struct RasterSet {
+  std::shared_ptr<const Picture> picture;
+  std::vector<std::shared_ptr<Raster>> rasters;
+};
+
+/// Keeps pictures sharp without holding up a frame. Resolutions go in half octaves from the window's scale. With the
+/// worker started, a picture is made in the background as soon as it is loaded, and one that is drawn larger or smaller
+/// than expected shows at the resolution it has until the right one is ready. Without it, everything is made on demand.
+class Rasteriser {
+ public:
+  void StartWorker();
+  /// Screen pixels to one unit of the 1920 x 1080 layout.
+  void SetScreenScale(float scale) { _screenScale = scale; }
+
+  /// Has the worker make the picture at the window's scale.
+  void Prepare(RasterSet& set, SilhouetteGrowth silhouette);
+  /// Whether the worker has anything left to make.
+  bool IsBusy() const;
+  /// The raster to draw, at `scale` screen pixels to one of the picture's. None for a silhouette that is on its way.
+  Raster* Find(RasterSet& set, SilhouetteGrowth silhouette, float scale);
+  /// How many rasters a frame had to wait for.
+  int MadeWhileDrawing() const { return _madeWhileDrawing; }
+
+ private:
+  float IdealScale(const Picture& picture, float scale) const;
+  std::shared_ptr<Raster> Order(RasterSet& set, SilhouetteGrowth silhouette, float scale, bool isUrgent);
+  Raster* MakeNow(Raster& raster);
+  void Work(std::stop_token stop);
+
+  float _screenScale = 1;
+  int _madeWhileDrawing = 0;
+  mutable std::mutex _mutex;
+  std::condition_variable_any _hasOrders;
+  std::deque<std::weak_ptr<Raster>> _orders;
+  bool _isWorking = false;
+  std::jthread _worker;
+};
+
+}  // namespace Engine
