@@ -82,7 +82,7 @@ void DrawList::DrawMesh(const Mesh& mesh, const Matrix& toWorld, const Paint& pa
       pass.silhouette = material->grow;
     }
     pass.color = pass.color * material->color;
-    pass.isAdditive = material->look == MaterialLook::Additive || material->look == MaterialLook::Beam;
+    pass.isAdditive = material->look == MaterialLook::Additive;
   }
   DrawPass(mesh, pass);
 }

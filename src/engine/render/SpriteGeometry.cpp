@@ -30,6 +30,12 @@ class Axis {
     _middle = {start + _first.length, length - borders, _first.uvLength, middlePixels / pixels, true};
     const bool repeats = tiles && middlePixels > 0;
     _tile = repeats ? std::max(middlePixels * unitsPerPixel, _middle.length / kMostTiles) : _middle.length;
+    if (!repeats && borders > 0) {
+      // Filtering reads a little of the borders, and stretching would smear that across the middle.
+      const float inset = std::min(1.0f, middlePixels / 2) / pixels;
+      _middle.uvStart += inset;
+      _middle.uvLength -= 2 * inset;
+    }
   }
 
   void ForEachSpan(const auto& visit) const {

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Rect.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Rasteriser.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kPageSide = 256;
+
+std::vector<AtlasImage> Images(int count) {
+  std::vector<AtlasImage> images;
+  for (int i = 0; i < count; ++i) images.push_back({std::make_shared<Bitmap>(10 + i * 7 % 30, 10 + i * 11 % 30)});
+  return images;
+}
+
+Rect PaddedArea(const AtlasImage& image) {
+  constexpr int kPadding = Atlas::kPadding;
+  return Rect::FromCorners(
+      Vector2(Vector2Int{image.x - kPadding, image.y - kPadding}),
+      Vector2(Vector2Int{image.x + image.bitmap->width + kPadding, image.y + image.bitmap->height + kPadding}));
+}
+
+TEST(Atlas, PicturesNeitherOverlapNorLeaveTheirPage) {
+  Atlas atlas(kPageSide);
+  auto images = Images(200);
+  for (AtlasImage& image : images) atlas.Place(image);
+  for (auto image = images.begin(); image != images.end(); ++image) {
+    EXPECT_EQ(PaddedArea(*image).Intersection({0, 0, kPageSide, kPageSide}), PaddedArea(*image));
+    for (auto other = images.begin(); other != image; ++other) {
+      EXPECT_FALSE(other->page.lock() == image->page.lock() && PaddedArea(*other).Overlaps(PaddedArea(*image)));
+    }
+  }
+}
+
+TEST(Atlas, GathersWhatIsStillDrawnOnOnePageButDoesNotChurnWhenItNeedsMore) {
+  Atlas atlas(kPageSide);
+  auto images = Images(200);
+  const auto drawFrame = [&](std::span<AtlasImage> drawn) {
+    atlas.BeginFrame();
+    for (AtlasImage& image : drawn) atlas.Place(image);
+  };
+  for (std::size_t first = 0; first < images.size(); first += 10) {
+    for (int frame = 0; frame < 2; ++frame) drawFrame(std::span(images).subspan(first, 10));
+    EXPECT_EQ(atlas.Pages().size(), 1u);
+  }
+
+  drawFrame(images);
+  drawFrame(images);
+  const std::weak_ptr<AtlasPage> page = images.front().page;
+  drawFrame(images);
+  EXPECT_FALSE(page.expired());
+}
+
+TEST(Rasteriser, WithAWorkerNoFrameWaitsForAPreparedPicture) {
+  RasterSet set{Picture::FromSvg(R"(<svg viewBox="0 0 100 40"><rect width="100" height="40"/></svg>)")};
+  Rasteriser rasteriser;
+  const auto finish = [&] {
+    while (rasteriser.IsBusy()) std::this_thread::yield();
+  };
+  rasteriser.StartWorker();
+  rasteriser.Prepare(set, std::nullopt);
+  finish();
+
+  EXPECT_EQ(rasteriser.Find(set, std::nullopt, 1)->image.bitmap->width, 100);
+  EXPECT_NE(rasteriser.Find(set, std::nullopt, 2), nullptr);
+  rasteriser.Find(set, 0.0f, 1);
+  finish();
+  EXPECT_EQ(rasteriser.Find(set, std::nullopt, 2)->image.bitmap->width, 200);
+  EXPECT_EQ(rasteriser.Find(set, 0.0f, 1)->image.bitmap->At(50, 20).r, 255);
+  EXPECT_EQ(rasteriser.MadeWhileDrawing(), 0);
+}
+
+}  // namespace
+}  // namespace Engine
