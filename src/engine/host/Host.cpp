@@ -1,6 +1,8 @@
 #include "engine/host/Host.h"
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <random>
 #include <thread>
@@ -10,20 +12,45 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/host/DataFolderLock.h"
+#include "engine/host/EventPump.h"
 #include "engine/host/HostOptions.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Runtime.h"
 
 namespace Engine {
 namespace {
 
-void RunFrames(Runtime& runtime) {
-  auto last = std::chrono::steady_clock::now();
-  while (!runtime.IsQuitRequested()) {
-    const auto now = std::chrono::steady_clock::now();
-    runtime.RunFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
-    if (const int rate = runtime.TargetFrameRate(); rate > 0) {
-      std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / rate));
-    }
+using Seconds = std::chrono::duration<double>;
+using Moment = std::chrono::time_point<std::chrono::steady_clock, Seconds>;
+
+constexpr const char* kWindowTitle = "Cogspire";
+/// How often a paused game looks whether it is wanted again.
+constexpr int kPausedFrameRate = 20;
+
+std::atomic<bool> isAskedToEnd = false;
+
+/// The run then ends by the same path as when the window is closed, so what is queued for the disk gets there.
+void CatchEndSignals() {
+  struct sigaction action {};
+  action.sa_handler = [](int) { isAskedToEnd = true; };
+  action.sa_flags = SA_RESTART;
+  for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+}
+
+void RunFrames(Runtime& runtime, const Window& window) {
+  EventPump events(runtime, window);
+  const std::function<void()> draw = [] { Graphics::Current().PresentFrame(); };
+  Moment last = std::chrono::steady_clock::now();
+  Moment due = last;
+  for (events.Pump(); !runtime.IsQuitRequested() && !isAskedToEnd; events.Pump()) {
+    const Moment now = std::chrono::steady_clock::now();
+    const double elapsed = (now - std::exchange(last, now)).count();
+    runtime.IsPaused() ? runtime.Idle(elapsed) : runtime.RunFrame(elapsed, draw);
+
+    // Keeping to a timetable, rather than sleeping a whole frame, leaves a display of the same rate to set the pace.
+    const int rate = runtime.IsPaused() ? kPausedFrameRate : runtime.TargetFrameRate();
+    due = std::max(due + Seconds(rate > 0 ? 1.0 / rate : 0), now);
+    std::this_thread::sleep_until(due);
   }
 }
 
@@ -33,6 +60,7 @@ int RunInWindow(int argc, char** argv, std::function<void(TypeRegistry&)> regist
   HostOptions options;
   if (const auto status = options.Parse(argc, argv)) return *status;
 
+  CatchEndSignals();
   try {
     const DataFolderLock lock(options.dataFolder);
     Runtime runtime({.contentFolder = options.contentFolder,
@@ -41,8 +69,9 @@ int RunInWindow(int argc, char** argv, std::function<void(TypeRegistry&)> regist
                      .version = std::string(HostOptions::Version()),
                      .isDevelopmentBuild = isDevelopmentBuild,
                      .seed = std::random_device()()});
+    const Window& window = Graphics::Current().OpenWindow(kWindowTitle, options.size);
     Instantiate(LoadAsset<ObjectTemplate>(kFirstScene));
-    RunFrames(runtime);
+    RunFrames(runtime, window);
     runtime.Close();
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
