@@ -71,6 +71,7 @@ void Runtime::RunFrame(double realSeconds, const std::function<void()>& draw) {
 
 void Runtime::RunPhysicsSteps() {
   while (Clock::BeginPhysicsStep()) {
+    RunSystems(&System::BeginPhysicsStep);
     _scene->RunPhysicsStep();
     RunSystems(&System::StepPhysics);
     _scheduler->MarkDue(ResumePoint::NextPhysicsStep);

@@ -26,6 +26,8 @@ class System {
   /// Take in what the host has fed since the last frame.
   virtual void BeginFrame() {}
   virtual void DispatchInput() {}
+  /// Before the components' `OnPhysicsStep`.
+  virtual void BeginPhysicsStep() {}
   /// After the components' `OnPhysicsStep`.
   virtual void StepPhysics() {}
   /// After the frame's last physics step, if it had any, and before `OnFrame`.

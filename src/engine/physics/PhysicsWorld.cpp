@@ -1,0 +1,101 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <chrono>
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/core/Clock.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactQueue.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kTruePose = 1;
+
+PhysicsSettings LoadSettings() {
+  if (!AssetLibrary::Current().Contains(PhysicsSettings::kKey)) return {};
+  return *LoadAsset<PhysicsSettings>(PhysicsSettings::kKey);
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : _settings(LoadSettings()),
+      _contacts(std::make_unique<ContactQueue>(_settings)),
+      _world(std::make_unique<b2World>(ToBox2D(_settings.gravity))) {
+  _world->SetContactFilter(_contacts.get());
+  _world->SetContactListener(_contacts.get());
+  const b2BodyDef fixedInPlace;
+  _scenery = _world->CreateBody(&fixedInPlace);
+  _backdrop = _world->CreateBody(&fixedInPlace);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+ColliderIndex& PhysicsWorld::SyncedColliders() {
+  FollowTransforms();
+  return _colliders;
+}
+
+void PhysicsWorld::NoteMoved(Rigidbody2D& body) { _movedBodies.emplace_back(body); }
+
+void PhysicsWorld::NoteMoved(Collider2D& collider) { _movedColliders.emplace_back(collider); }
+
+void PhysicsWorld::FollowTransforms() {
+  for (const Ref<Rigidbody2D>& body : _movedBodies) {
+    if (body) body->FollowTransform();
+  }
+  _movedBodies.clear();
+  for (size_t i = 0; i < _movedColliders.size(); ++i) {
+    if (Collider2D* collider = _movedColliders[i].Get()) collider->FollowTransform();
+  }
+  _movedColliders.clear();
+}
+
+void PhysicsWorld::BeginPhysicsStep() {
+  FollowTransforms();
+  for (Rigidbody2D* body : _bodies) {
+    body->RememberPose();
+    body->QueueShowing(kTruePose);
+  }
+  ShowQueuedPoses(kTruePose);
+}
+
+void PhysicsWorld::StepPhysics() {
+  const float step = Clock::PhysicsStep();
+  FollowTransforms();
+  for (Rigidbody2D* body : _bodies) body->BeginMoves(step);
+
+  const auto start = std::chrono::steady_clock::now();
+  _world->Step(step, _settings.velocityIterations, _settings.positionIterations);
+  _solverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  for (Rigidbody2D* body : _bodies) body->EndMoves();
+  _colliders.MarkMoved(LayerMask::Everything());
+  _contacts->Deliver();
+}
+
+void PhysicsWorld::FinishPhysics() {
+  const float blend = Clock::PhysicsStepFraction();
+  FollowTransforms();
+  for (Rigidbody2D* body : _bodies) body->QueueShowing(blend);
+  ShowQueuedPoses(blend);
+}
+
+void PhysicsWorld::ShowPoseOf(Rigidbody2D* body) {
+  if (!body) return;
+  FollowTransforms();
+  body->QueueShowing(kTruePose);
+  ShowQueuedPoses(kTruePose);
+}
+
+void PhysicsWorld::ShowQueuedPoses(float blend) {
+  _isShowingPoses = true;
+  // The list grows: moving a transform drags those below it along, whose bodies then queue to put them back.
+  for (size_t i = 0; i < _bodiesToShow.size(); ++i) _bodiesToShow[i]->Show(blend);
+  _bodiesToShow.clear();
+  _isShowingPoses = false;
+}
+
+}  // namespace Engine
