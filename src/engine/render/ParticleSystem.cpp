@@ -4,6 +4,8 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Clock.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Picture.h"
@@ -229,12 +231,19 @@ void ParticleSystem::MoveParticles(float seconds) {
     particle.position += particle.velocity * seconds;
     particle.rotation += particle.spin * seconds;
     particle.life += particle.lifeASecond * seconds;
-    if (!_settings.collidesWith.IsEmpty()) Collide(i, from);
+    if (!_settings.collidesWith.IsEmpty()) Collide(particle, from);
   }
   std::erase_if(_particles, [](const Particle& particle) { return particle.life >= 1; });
 }
 
-void ParticleSystem::Collide(std::size_t, Vector2) {}
+void ParticleSystem::Collide(Particle& particle, Vector2 from) {
+  const Matrix toWorld = ParticlesToWorld();
+  const Vector2 way = toWorld.TransformVector(particle.position - from);
+  const RaycastHit2D hit = Physics2D::Raycast(toWorld.TransformPoint(from), way, way.Length(), _settings.collidesWith);
+  if (!hit) return;
+  particle.life = 1;
+  Collided.Raise(hit.collider->GetSceneObject(), hit.point);
+}
 
 Matrix ParticleSystem::ParticlesToWorld() const {
   return _settings.followsObject ? GetTransform().LocalToWorld() : Matrix();

@@ -118,7 +118,7 @@ class ParticleSystem final : public Renderer {
   void EmitAlongPath(float seconds);
   Particle* Spawn(Vector2 offset);
   void MoveParticles(float seconds);
-  void Collide(std::size_t index, Vector2 from);
+  void Collide(Particle& particle, Vector2 from);
   Matrix ParticlesToWorld() const;
 
   ParticleSettings _settings;

@@ -107,5 +107,21 @@ TEST_F(Effects, PlayReachesChildrenWhoseParticlesFlyTheWayTheyFaceAndStayBehind)
   EXPECT_EQ(Random::Stream().NextBits(), nextOfGame);
 }
 
+TEST_F(Effects, AParticleEndsWhereItFliesIntoACollider) {
+  const auto wall = Spawn(R"({"position": [0, 3], "BoxCollider2D": {"size": [4, 2]}})");
+  const auto system = Spawn(R"({"ParticleSystem": {"burst": 3, "spread": 0, "speed": 10, "lifetime": 5,
+                                                   "collidesWith": ["Default"]}})")
+                          ->GetComponent<ParticleSystem>();
+  int hits = 0;
+  system->Collided.Subscribe(system.Get(), [&](SceneObject& object, Vector2 point) {
+    EXPECT_EQ(&object, wall.Get());
+    EXPECT_NEAR(point.y, 2, 0.05f);
+    ++hits;
+  });
+  Wait(0.5);
+  EXPECT_EQ(hits, 3);
+  EXPECT_EQ(system->ParticleCount(), 0);
+}
+
 }  // namespace
 }  // namespace Testing
