@@ -94,6 +94,9 @@ void Joint2D::Reconnect() {
   }
   _native = Create(common, BodyAnchors());
   common.bodyB->SetAwake(true);
+  for (const Ref<Rigidbody2D>& body : {own, _connectedBody}) {
+    if (body && body->GetBodyType() == BodyType::Kinematic) body->ApplySettings();
+  }
 }
 
 void Joint2D::Disconnect() {

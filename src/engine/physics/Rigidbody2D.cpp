@@ -205,10 +205,11 @@ void Rigidbody2D::SetNativeEnabled(bool isEnabled) {
 }
 
 void Rigidbody2D::ApplySettings() {
-  // Box2D's sensors notice nothing unless one of the two bodies is dynamic. A kinematic body without anything solid can
+  // Box2D's sensors notice nothing unless one of the two bodies is dynamic. A kinematic body of triggers alone can
   // be that one, as nothing is able to push it.
   const bool isDynamic = _bodyType == BodyType::Dynamic;
-  const bool isBareSensor = _bodyType == BodyType::Kinematic && std::ranges::all_of(_colliders, &Collider2D::IsTrigger);
+  const bool isBareSensor = _bodyType == BodyType::Kinematic && !_colliders.empty() && !_native->GetJointList() &&
+                            std::ranges::all_of(_colliders, &Collider2D::IsTrigger);
   const b2BodyType unpushable = _bodyType == BodyType::Static ? b2_staticBody : b2_kinematicBody;
 
   _native->SetType(isDynamic || isBareSensor ? b2_dynamicBody : unpushable);
