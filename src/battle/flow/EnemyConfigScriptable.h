@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "battle/flow/GearConfigs.h"
+#include "engine/assets/Template.h"
+
+namespace Feature::Gameplay::Configs {
+
+/// One type of enemy, and the capsule that it comes in.
+class EnemyConfigScriptable final : public Engine::Asset {
+ public:
+  void Describe(Engine::Fields& fields) override;
+
+  const Engine::Template<>& CapsulePrefab() const { return _capsulePrefab; }
+  /// Robots to a capsule.
+  int Amount() const { return _amountPerCapsule; }
+  const EnemyConfig& GetEnemyConfig() const { return _enemyConfig; }
+  CharacterDescription GetCharacterDescription(int level) const;
+
+ private:
+  Engine::Template<> _capsulePrefab;
+  int _amountPerCapsule = 1;
+  EnemyConfig _enemyConfig;
+  CharacterConfig _config;
+  Engine::AssetReference _skin;
+  Engine::AssetReference _behaviour;
+  std::shared_ptr<RangedWeaponConfigScriptable> _rangedWeapon;
+  std::shared_ptr<MeleeWeaponConfigScriptable> _meleeWeapon;
+  std::vector<Engine::AssetReference> _abilityPrefabs;
+};
+
+}  // namespace Feature::Gameplay::Configs

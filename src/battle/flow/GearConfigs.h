@@ -1,0 +1,45 @@
+#pragma once
+
+#include "battle/flow/CharacterDescription.h"
+#include "engine/assets/Asset.h"
+
+// The assets of costumes and weapons. Each gives its own numbers at level 1 and grows by a fixed step a level.
+namespace Feature::Gameplay::Configs {
+
+struct CharacterCostumeConfigScriptable final : Engine::Asset {
+  void Describe(Engine::Fields& fields) override;
+
+  /// The recovery grows by the same ratio as the health.
+  CharacterCostumeDescription GetDescription(int level) const;
+  float HealthMultiplierPerLevel() const { return ExtraHealthPerLevel / HealthConfig.MaxHealth + 1; }
+
+  CharacterHealthConfig HealthConfig;
+  Engine::AssetReference Skin;
+  float ExtraHealthPerLevel = 0;
+};
+
+struct RangedWeaponConfigScriptable final : Engine::Asset {
+  void Describe(Engine::Fields& fields) override;
+
+  RangedWeaponDescription GetDescription(int level) const;
+  float DamageMultiplierPerLevel() const { return ExtraDamagePerLevel / Config.BulletDamage + 1; }
+  float DamagePerSecond() const;
+
+  RangedWeaponConfig Config;
+  Engine::AssetReference Prefab;
+  float ExtraDamagePerLevel = 0;
+};
+
+struct MeleeWeaponConfigScriptable final : Engine::Asset {
+  void Describe(Engine::Fields& fields) override;
+
+  MeleeWeaponDescription GetDescription(int level) const;
+  float DamageMultiplierPerLevel() const { return ExtraDamagePerLevel / Config.Damage + 1; }
+  float DamagePerSecond() const { return Config.Damage / Config.ActivationDelay; }
+
+  MeleeWeaponConfig Config;
+  Engine::AssetReference Visual;
+  float ExtraDamagePerLevel = 0;
+};
+
+}  // namespace Feature::Gameplay::Configs

@@ -1,0 +1,37 @@
+#include "battle/flow/WeaponConfigs.h"
+
+#include "engine/assets/Fields.h"
+
+namespace Feature::Gameplay::Configs {
+
+void RangedWeaponConfig::Describe(Engine::Fields& fields) {
+  fields("FriendlyFire", FriendlyFire);
+  fields("BulletSpeed", BulletSpeed);
+  fields("BulletDamage", BulletDamage);
+  fields("BulletMaxDistance", BulletMaxDistance);
+  fields("KickbackForce", KickbackForce);
+  fields("BulletsPerShot", BulletsPerShot);
+  fields("BulletCooldown", BulletCooldown);
+  fields("ShotCooldown", ShotCooldown);
+  fields("ShootingDistance", ShootingDistance);
+  fields("ShootingAngle", ShootingAngle);
+  fields("ShootingDistanceSitting", ShootingDistanceSitting);
+  fields("ShootingAngleSitting", ShootingAngleSitting);
+  fields.Check(BulletDamage > 0, "BulletDamage must be above 0");
+  fields.Check(BulletsPerShot > 0, "BulletsPerShot must be above 0");
+  fields.Check(BurstPeriod() > 0, "a burst must take some time: raise ShotCooldown");
+}
+
+void MeleeWeaponConfig::Describe(Engine::Fields& fields) {
+  fields("ActivationRadius", ActivationRadius);
+  fields("ActivationDelay", ActivationDelay);
+  fields("HitTriggerRadius", HitTriggerRadius);
+  fields("DamageRadius", DamageRadius);
+  fields("Damage", Damage);
+  fields("CanCut", CanCut);
+  fields("MeleeDamageAbsorbing", MeleeDamageAbsorbing);
+  fields.Check(Damage > 0, "Damage must be above 0");
+  fields.Check(ActivationDelay > 0, "ActivationDelay must be above 0");
+}
+
+}  // namespace Feature::Gameplay::Configs
