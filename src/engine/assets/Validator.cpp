@@ -27,7 +27,7 @@ void Validator::Check(bool holds, std::string_view whatIsWrong) {
 void Validator::Visit(const Field& field) {
   const int index = _itemCount++;
   if (field.type->target && field.type->target(field.value).HasEnded()) {
-    Check(false, Format("\"{0}\" refers to something that has been removed", field.name));
+    Check(false, Format("{0} refers to something that has been removed", field.name.empty() ? "an item" : field.name));
   }
   if (field.type->visitInside) {
     Validator inside(field.name.empty() ? Format("{0}[{1}]", _place, index) : Format("{0}: {1}", _place, field.name),

@@ -18,6 +18,8 @@ struct ArgumentError : Error {
 struct ArgumentNullError : ArgumentError {
   explicit ArgumentNullError(std::string_view parameter)
       : ArgumentError("The argument '" + std::string(parameter) + "' must not be empty.") {}
+  ArgumentNullError(std::string_view parameter, const std::string& message)
+      : ArgumentError(message + " (Parameter '" + std::string(parameter) + "')") {}
 };
 
 struct ArgumentOutOfRangeError : ArgumentError {

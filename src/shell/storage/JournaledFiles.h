@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "framework/logging/Logger.h"
+#include "platform/FileSystem.h"
+#include "shell/storage/OperationResult.h"
+
+namespace Quillfen::Storage::Persistent {
+
+/// The store's files. A text is kept gzipped under its key; a write goes through a temporary file and a journal of
+/// digests, so that one cut short never harms the last whole text, and one that was complete is finished by the next
+/// read. For one thread at a time.
+class JournaledFiles {
+ public:
+  static constexpr std::string_view kTempSuffix = ".pertmp";
+  static constexpr std::string_view kMetadataSuffix = ".per";
+
+  using Path = std::filesystem::path;
+
+  JournaledFiles(Path storagePath, Logging::Logger logger, std::shared_ptr<Platform::FileSystem> files);
+
+  API::OperationResult HandleWriteOperationAsync(const std::string& key, std::string_view data);
+  API::OperationResult HandleReadOperationAsync(const std::string& key);
+  API::OperationResult HandleDeleteOperationAsync(const std::string& key);
+  /// Moves the main file to a name that nothing else has, and answers that name.
+  API::OperationResult SetAside(const std::string& key);
+
+ private:
+  static constexpr std::string_view ContentHashKey = "contentHash";
+  static constexpr std::string_view FileHashKey = "fileHash";
+
+  using Metadata = std::map<std::string, std::string, std::less<>>;
+
+  Path GetFilePath(const std::string& key) const;
+  Path GetTempFilePath(const std::string& key) const { return GetFilePath(key) += kTempSuffix; }
+  Path GetMetadataFilePath(const std::string& key) const { return GetFilePath(key) += kMetadataSuffix; }
+
+  void WriteThroughTempFile(const std::string& key, std::string_view data);
+  void ReplaceMainFile(const Path& mainFilePath, const Path& tempFilePath);
+  void RecoverCutWrite(const std::string& key);
+  bool IsTempFileGood(const std::string& key);
+  bool HoldsText(const Path& filePath, std::string_view contentHash);
+  void RemoveLeftovers(const std::string& key);
+
+  Metadata ReadMetadataAsync(const Path& metadataPath);
+  void WriteMetadataAsync(const Path& metadataPath, std::string_view key, std::string_view value);
+  std::string CalculateMD5ForFile(const Path& filePath);
+  void CompressAndWriteData(const Path& filePath, std::string_view content);
+  std::string ReadAndDecompressData(const Path& filePath);
+
+  Path _storagePath;
+  Logging::Logger _logger;
+  std::shared_ptr<Platform::FileSystem> _files;
+};
+
+}  // namespace Quillfen::Storage::Persistent

@@ -1,0 +1,149 @@
+#include "engine/assets/AssetHandle.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Fields.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+using testing::HasSubstr;
+
+enum class Mood { Calm, Angry };
+
+struct Tuning final : Asset {
+  struct Range {
+    void Describe(Fields& fields) {
+      fields("Min", Min);
+      fields("Max", Max);
+      fields.Check(Min <= Max, "Min is above Max");
+    }
+
+    int Min = 0;
+    int Max = 9;
+  };
+
+  void Describe(Fields& fields) override {
+    fields("range", range);
+    fields("mood", mood);
+  }
+
+  Range range;
+  Mood mood = Mood::Calm;
+};
+
+struct Limb final : Component {
+  void Describe(Fields& fields) override {
+    fields("muscleForce", muscleForce);
+    fields("links", links);
+    fields("tuning", tuning);
+    fields("spare", spare);
+  }
+  void OnCreate() override { linksAtCreation = std::ranges::count_if(links, &Ref<Limb>::operator bool); }
+
+  float muscleForce = 1;
+  std::vector<Ref<Limb>> links;
+  std::shared_ptr<Tuning> tuning;
+  Template<Limb> spare;
+  long linksAtCreation = 0;
+};
+
+struct Brain final : Component {
+  void Describe(Fields& fields) override { fields("limb", limb).OrFromSameObject().Required(); }
+
+  Ref<Limb> limb;
+};
+
+class Content : public testing::Test {
+ protected:
+  Content() {
+    _folder.Write("Soft.json", R"({"type": "Tuning", "range": {"Min": 2, "Max": 3}})");
+    _folder.Write("rigs/Arm.json", R"({"Limb": {"links": ["Hand"], "tuning": "Soft"}, "Brain": {},
+                                       "children": {"Hand": {"Limb": {"muscleForce": 5, "links": [".."]}}}})");
+  }
+
+  std::shared_ptr<Asset> Load(std::string_view json) {
+    _folder.Write("fighters/Gunner.json", json);
+    _host.emplace(Testing::HostSetup{.registerTypes = RegisterTypes, .contentFolder = _folder.Path()});
+    return AssetLibrary::Current().Load("Gunner");
+  }
+
+  static void RegisterTypes(TypeRegistry& types) {
+    types.Add<Tuning>();
+    types.Add<Limb>();
+    types.Add<Brain>();
+  }
+
+  Testing::TempFolder _folder;
+  std::optional<Testing::VirtualHost> _host;
+};
+
+TEST_F(Content, NestedTemplatesAndVariantsKeepTheirOwnWiring) {
+  const auto gunner = std::dynamic_pointer_cast<ObjectTemplate>(Load(R"({"base": "Arm", "children": {
+      "Hand": {"Limb": {"links": ["Left/Hand"]}},
+      "Left": {"base": "Arm", "index": 0, "children": {"Hand": {"Limb": {"muscleForce": 8}}}}}})"));
+  const auto first = Instantiate<Limb>(gunner);
+  const auto second = Instantiate<Limb>(gunner, Vector2{3, 4}, 0.0f);
+  const auto limbAt = [&](std::string_view path) { return second->GetSceneObject().Find(path)->GetComponent<Limb>(); };
+
+  EXPECT_EQ(second->Name(), "Gunner");
+  EXPECT_EQ(second->GetTransform().Position(), (Vector2{3, 4}));
+  EXPECT_EQ(second->GetSceneObject().Child(0).Name(), "Left");
+  EXPECT_EQ(second->linksAtCreation, 1);
+  EXPECT_EQ(second->GetComponent<Brain>()->limb, second);
+  EXPECT_EQ(second->tuning, first->tuning);
+  EXPECT_EQ(limbAt("Hand")->muscleForce, 5);
+  EXPECT_EQ(limbAt("Hand")->links.at(0), limbAt("Left/Hand"));
+  EXPECT_EQ(limbAt("Left/Hand")->muscleForce, 8);
+  EXPECT_EQ(limbAt("Left/Hand")->links.at(0), limbAt("Left"));
+}
+
+TEST_F(Content, AVariantOfAnAssetStatesOnlyItsDifferences) {
+  const auto tuning =
+      std::dynamic_pointer_cast<Tuning>(Load(R"({"base": "Soft", "range": {"Max": 7}, "mood": "Angry"})"));
+  EXPECT_EQ(ToJson(*tuning).Dump(), R"({"range":{"Min":2,"Max":7},"mood":1})");
+}
+
+TEST_F(Content, AMistakeIsRefusedWithItsFilePlaceAndReason) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"({"children": {"Rig": {"children": {"Torso": {"Limb": {"muscleForse": 1}}}}}})",
+       R"(Rig/Torso: Limb has no field "muscleForse" (did you mean "muscleForce"?))"},
+      {R"({"Lim": {}})", R"(there is no component "Lim" (did you mean "Limb"?))"},
+      {R"({"Limb": {"muscleForce": "strong"}})", R"(muscleForce: expected a number, not "strong")"},
+      {R"({"Limb": {"links": ["/", "Leg"]}})", R"(links[1]: there is no object "Leg")"},
+      {R"({"Limb": {"tuning": "Sift"}})", R"(tuning: there is no asset "Sift" (did you mean "Soft"?))"},
+      {R"({"Limb": {"tuning": "Arm"}})", R"(tuning: expected a Tuning, not "Arm")"},
+      {R"({"Limb": {"spare": {}}})", "spare: expected a template with a Limb on its root"},
+      {R"({"Brain": {}})", R"(Brain: "limb" must be set)"},
+      {R"({"base": "Arm", "children": {"Hand": null}})",
+       "Limb: links: an item refers to something that has been removed"},
+      {R"({"children": {"Again": {"base": "Gunner"}}})", "a cycle: Gunner -> Gunner"},
+      {R"({"base": "Soft", "range": {"Min": 4}})", "range: Min is above Max"},
+      {R"({"type": "Tuning", "mood": "Glad"})", R"(mood: expected one of Calm, Angry, not "Glad")"},
+      {R"({"type": })", "parse error at line 1"},
+  };
+  for (const auto& [json, complaint] : cases) {
+    const auto load = [this, text = json] { Load(text); };
+    EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(
+                          HasSubstr("content/fighters/Gunner.json: " + std::string(complaint))));
+  }
+}
+
+TEST_F(Content, AHandleHoldsItsAssetUntilItIsReleased) {
+  Load("{}");
+  const AssetHandle handle = AssetHandle::Load("rigs/Arm");
+  EXPECT_FALSE(handle.IsDone());
+  _host->Await(handle.Completion());
+  EXPECT_THAT(AssetLibrary::Current().LoadedKeys(), testing::ElementsAre("Arm", "Soft"));
+  handle.Release();
+  EXPECT_THAT(AssetLibrary::Current().LoadedKeys(), testing::IsEmpty());
+  EXPECT_THROW(_host->Await(AssetHandle::Load("Nothing").Completion()), ContentError);
+}
+
+TEST(StoredJson, WhatDoesNotFitKeepsItsDefault) {
+  Tuning tuning;
+  FromJson(Json::Parse(R"({"unknown": 1, "range": {"Min": 99999999999, "Max": 4}, "mood": "Angry"})"), tuning);
+  EXPECT_EQ(ToJson(tuning).Dump(), R"({"range":{"Min":0,"Max":4},"mood":0})");
+}
+
+}  // namespace
+}  // namespace Engine

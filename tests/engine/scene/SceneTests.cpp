@@ -1,0 +1,99 @@
+#include "engine/async/Waits.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+using SceneTest = Testing::EngineTest;
+
+struct Diarist final : Component {
+  static std::string Take() { return std::exchange(diary, {}); }
+
+  Task<> WriteLater() {
+    co_await DelayFrames(3);
+    Write("later");
+  }
+
+  void Write(std::string_view what) {
+    diary += std::string(what) + " ";
+    if (reaction) reaction(what);
+  }
+  void OnCreate() override { Write("create"); }
+  void OnEnable() override { Write("enable"); }
+  void OnStart() override { Write("start"); }
+  void OnPhysicsStep() override { Write("step"); }
+  void OnFrame() override { Write("frame"); }
+  void OnLateFrame() override { Write("late"); }
+  void OnDisable() override { Write("disable"); }
+  void OnDestroy() override { Write("destroy"); }
+
+  static inline std::string diary;
+  std::function<void(std::string_view)> reaction;
+};
+
+TEST_F(SceneTest, CallbacksFollowTheObjectsLife) {
+  Diarist::Take();
+  const auto parent = SceneObject::Create("Parent");
+  parent->SetActive(false);
+  const auto diarist = SceneObject::Create("Child", parent)->AddComponent<Diarist>();
+  RunFrame(0);
+  EXPECT_EQ(Diarist::Take(), "");
+
+  parent->SetActive(true);
+  RunFrame(0.045);
+  EXPECT_EQ(Diarist::Take(), "create enable start step step frame late ");
+
+  diarist->SetEnabled(false);
+  RunFrame(0);
+  diarist->SetEnabled(true);
+  Destroy(parent);
+  EXPECT_TRUE(diarist);
+  RunFrame(0);
+  EXPECT_EQ(Diarist::Take(), "disable enable frame late disable destroy ");
+  EXPECT_FALSE(diarist);
+}
+
+TEST_F(SceneTest, AnObjectMayDestroyItselfWithATaskPendingAndAnErrorSparesTheFrame) {
+  const auto object = SceneObject::Create("Victim", SceneObject::Create("Root"));
+  const auto diarist = object->AddComponent<Diarist>();
+  diarist->WriteLater().Forget();
+  diarist->reaction = [object](std::string_view what) {
+    if (what != "frame") return;
+    Destroy(object);
+    throw InvalidOperationError("ouch");
+  };
+  Diarist::Take();
+  for (int i = 0; i < 5; ++i) RunFrame(0);
+
+  EXPECT_EQ(Diarist::Take(), "start frame late disable destroy ");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("ouch (in Diarist of Root/Victim)")));
+}
+
+TEST_F(SceneTest, ALongFrameCatchesUpOnlySoFar) {
+  RunFrame(30);
+  EXPECT_FLOAT_EQ(Clock::Time(), Clock::kLongestFrame);
+  EXPECT_FLOAT_EQ(Clock::RealTime(), 30);
+}
+
+TEST_F(SceneTest, TransformsComposeThroughMirrorsAndSurviveANewParent) {
+  const auto parent = Spawn(R"({"position": [10, 0], "rotation": 90, "scale": [-2, 2],
+                                "children": {"Child": {"position": [1, 0], "rotation": 30}}})");
+  Transform& child = parent->Child(0).GetTransform();
+  const auto expectAt = [&](Vector2 position) {
+    EXPECT_LT(Distance(child.Position(), position), 1e-4f);
+    EXPECT_FLOAT_EQ(child.Rotation(), 60);
+  };
+  expectAt({10, -2});
+  parent->GetTransform().SetPosition({0, 0});
+  expectAt({0, -2});
+
+  EXPECT_THROW(parent->SetParent(child), ArgumentError);
+  child.GetSceneObject().SetParent(nullptr);
+  expectAt({0, -2});
+  EXPECT_EQ(child.LocalScale(), (Vector2{-2, 2}));
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,254 @@
+#include <fmt/format.h>
+
+#include "framework/registry/ServiceLocatorContext.h"
+#include "shell/identity/InstallationTokenProvider.h"
+#include "shell/identity/Uuid7.h"
+#include "shell/savefile/SaveFileService.h"
+#include "shell/storage/AndroidSecureStorage.h"
+#include "shell/storage/PersistentStorage.h"
+#include "support/EngineTest.h"
+#include "support/LoggedLines.h"
+
+namespace {
+
+using namespace Quillfen::Storage::Persistent;
+using namespace Quillfen::Storage::Persistent::API;
+using namespace Quillfen::Identity;
+using Feature::SaveFile::SaveFileService;
+using Quillfen::Storage::Secure::AndroidSecureStorage;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr auto kNormal = OperationPriority::Normal;
+
+/// Makes the n-th operation fail, after writing half of its bytes. A crash fails every later one too.
+class FaultyFiles final : public Platform::FileSystem {
+ public:
+  FaultyFiles(int faultAt, bool crashes) : _left(faultAt), _crashes(crashes) {}
+
+  bool HasFailed() const { return _left < 0; }
+
+  bool Exists(const Path& file) override { return Step(), FileSystem::Exists(file); }
+  std::string Read(const Path& file) override { return Step(), FileSystem::Read(file); }
+  void Rename(const Path& from, const Path& to) override { Step(), FileSystem::Rename(from, to); }
+  void Remove(const Path& file) override { Step(), FileSystem::Remove(file); }
+  void SyncFolder(const Path& folder) override { Step(), FileSystem::SyncFolder(folder); }
+  void Write(const Path& file, std::string_view bytes) override {
+    if (_left == 0) FileSystem::Write(file, bytes.substr(0, bytes.size() / 2));
+    Step(), FileSystem::Write(file, bytes);
+  }
+  void Append(const Path& file, std::string_view bytes) override {
+    if (_left == 0) FileSystem::Append(file, bytes.substr(0, bytes.size() / 2));
+    Step(), FileSystem::Append(file, bytes);
+  }
+
+ private:
+  void Step() {
+    if (--_left == -1 || (_left < 0 && _crashes)) throw Engine::IoError("the disk has failed");
+  }
+
+  int _left;
+  bool _crashes;
+};
+
+class Storage : public Testing::EngineTest {
+ protected:
+  static std::shared_ptr<PersistentStorage> Open(
+      std::shared_ptr<Platform::FileSystem> files = std::make_shared<Platform::FileSystem>()) {
+    auto storage = std::make_shared<PersistentStorage>(true, std::move(files));
+    storage->Initialize();
+    return storage;
+  }
+
+  std::string ReadText(const std::string& key) {
+    const auto storage = Open();
+    return Await(storage->ReadAsync(key, kNormal)).Content;
+  }
+
+  /// Runs a command in the data folder.
+  void Shell(const std::string& command) {
+    ASSERT_EQ(std::system(fmt::format("cd '{}' && {}", DataFolder().string(), command).c_str()), 0) << command;
+  }
+
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(DataFolder())) names.push_back(file.path().filename());
+    std::ranges::sort(names);
+    return names;
+  }
+
+  SaveFileService& LoadSave(std::shared_ptr<PersistentStorage> storage = Open()) {
+    _context.Set<PersistentStorage>(std::move(storage));
+    Await(_save.emplace(_context).Initialize());
+    return *_save;
+  }
+
+  Quillfen::LocatorContext::ServiceLocatorContext _context;
+  std::optional<SaveFileService> _save;
+};
+
+TEST_F(Storage, TextsAreGzipFilesThatOtherToolsRead) {
+  const auto storage = Open();
+  for (const std::string text : {"", "robot \U0001F916 \u20AC"}) {
+    EXPECT_TRUE(Await(storage->WriteAsync("k", text, kNormal)).IsCompleted);
+    Shell("test \"$(gzip -dc < k)\" = '" + text + "'");
+    EXPECT_EQ(ReadText("k"), text);
+  }
+  EXPECT_THAT(Files(), ElementsAre("k"));
+
+  EXPECT_TRUE(Await(storage->DeleteAsync("k", kNormal)).IsCompleted);
+  EXPECT_TRUE(Await(storage->DeleteAsync("k", kNormal)).IsCompleted);
+  const OperationResult missing = Await(storage->ReadAsync("k", kNormal));
+  EXPECT_FALSE(missing.IsCompleted);
+  EXPECT_EQ(missing.Content, "");
+}
+
+TEST_F(Storage, AReadFinishesOrDropsAWriteThatWasCutShort) {
+  const std::string content = "echo contentHash:$(printf new | md5sum | cut -c1-32) >> k.per";
+  const std::string file = "echo fileHash:$(md5sum < k.pertmp | cut -c1-32) >> k.per";
+  const std::pair<std::string, std::string> cases[] = {
+      {content + " && " + file, "new"},
+      {content, "new"},
+      {"echo contentHash:0 > k.per && " + content, "new"},
+      {content + " && echo fileHash:0 >> k.per", "old"},
+      {content + " && truncate -s 15 k.pertmp", "old"},
+      {content + " && truncate -s 0 k.pertmp", "old"},
+      {content + " && touch -d '2 hours ago' k.pertmp", "old"},
+      {"echo nothing > k.per", "old"},
+      {"true", "old"},
+  };
+  for (const auto& [damage, text] : cases) {
+    Shell("printf old | gzip > k && touch -d '1 hour ago' k && printf new | gzip > k.pertmp && " + damage);
+    EXPECT_EQ(ReadText("k"), text) << damage;
+    EXPECT_THAT(Files(), ElementsAre("k")) << damage;
+  }
+}
+
+TEST_F(Storage, WhereverAWriteFailsOrDiesOneWholeTextRemains) {
+  for (const bool crashes : {false, true}) {
+    for (int faultAt = 0;; ++faultAt) {
+      Shell("rm -f k* && printf old | gzip > k && touch -d '1 hour ago' k");
+      const auto files = std::make_shared<FaultyFiles>(faultAt, crashes);
+      const auto storage = Open(files);
+      const bool isCompleted = Await(storage->WriteAsync("k", "new", kNormal)).IsCompleted;
+      EXPECT_EQ(isCompleted, !files->HasFailed()) << faultAt;
+      if (isCompleted) {
+        EXPECT_EQ(ReadText("k"), "new");
+        break;
+      }
+      EXPECT_THAT(ReadText("k"), testing::AnyOf("old", "new")) << faultAt;
+      EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("the disk has failed")));
+    }
+  }
+}
+
+TEST_F(Storage, OperationsRunByPriorityAndThenInOrderEvenIfTheirWaitIsCancelled) {
+  Testing::LoggedLines log;
+  PersistentStorage storage(true);
+  const Engine::CancellationSource cancellation;
+  storage.WriteAsync("k", "first", kNormal).Forget();
+  const auto second = storage.WriteAsync("k", "second", kNormal, cancellation.Token());
+  storage.WriteAsync("urgent", "", OperationPriority::High).Forget();
+  cancellation.Cancel();
+  storage.Initialize();
+
+  EXPECT_THROW(Await(second), Engine::OperationCanceledError);
+  EXPECT_THAT(log.Take().at(2), HasSubstr("Write operation for key: urgent"));
+  EXPECT_EQ(ReadText("k"), "second");
+}
+
+TEST_F(Storage, AKeyCannotLeaveTheFolder) {
+  const auto storage = Open();
+  for (const std::string& key :
+       {std::string("../out"), (DataFolder() / "k").string(), std::string(), std::string(".")}) {
+    EXPECT_FALSE(Await(storage->WriteAsync(key, "x", kNormal)).IsCompleted) << key;
+    EXPECT_FALSE(Await(storage->DeleteAsync(key, kNormal)).IsCompleted) << key;
+    EXPECT_THAT(ReadText(key), HasSubstr("does not name a file"));
+  }
+  EXPECT_THAT(Files(), testing::IsEmpty());
+  TakeErrors();
+}
+
+TEST_F(Storage, ACommitIsASnapshotThatOutlastsTheClosingOfTheWindow) {
+  Shell(R"(printf '{"Inventory":{"Money":5,"Future":1}}' | gzip > GameProgress.json)");
+  SaveFileService& save = LoadSave();
+  EXPECT_TRUE(save.SaveData().AppSettings.IsMusicEnabled);
+  save.SaveData().Inventory.Money += 1;
+  save.Commit().Forget();
+  save.SaveData().Inventory.Money = 0;
+  GetRuntime().Close();
+  Shell(R"(gzip -dc < GameProgress.json | grep -q '"Inventory":{"Money":6,"IntelligencePoints":0,')");
+}
+
+TEST_F(Storage, ADamagedSaveIsKeptAndTheGameStartsAfresh) {
+  for (const std::string damage : {"printf junk", "printf '{\"Inv' | gzip", "printf '[]' | gzip"}) {
+    Shell(damage + " > GameProgress.json");
+    Await(LoadSave().Commit());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("kept as GameProgress.json.damaged")));
+  }
+  Shell("test $(cat GameProgress.json.damaged) = junk");
+  EXPECT_THAT(Files(), ElementsAre("GameProgress.json", "GameProgress.json.damaged", "GameProgress.json.damaged2",
+                                   "GameProgress.json.damaged3"));
+}
+
+TEST_F(Storage, ADamagedSaveThatCannotBeKeptIsNotOverwritten) {
+  struct Immovable final : Platform::FileSystem {
+    void Rename(const Path& from, const Path& to) override {
+      if (to.extension() == ".damaged") throw Engine::IoError("stuck");
+      FileSystem::Rename(from, to);
+    }
+  };
+  Shell("printf junk > GameProgress.json");
+  Await(LoadSave(Open(std::make_shared<Immovable>())).Commit());
+  Shell("test $(cat GameProgress.json) = junk");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nothing will be saved")));
+}
+
+TEST_F(Storage, TheSecureStoreLimitsValuesAndKeepsThemPrivate) {
+  AndroidSecureStorage store(true);
+  EXPECT_EQ(store.Get("k"), std::nullopt);
+  EXPECT_THROW(store.Set("k", ""), Engine::InvalidOperationError);
+  store.Initialize();
+  store.Set("empty", "");
+  store.Set("k", std::string(1024, 'x'));
+  EXPECT_THROW(store.Set("k", std::string(1025, 'x')), Engine::ArgumentError);
+  EXPECT_THROW(store.Get(""), Engine::ArgumentError);
+  store.Remove("k");
+
+  store.Initialize();
+  EXPECT_EQ(store.Get("empty"), "");
+  EXPECT_FALSE(store.Contains("k"));
+  Shell("test $(stat -c %a preferences/SecureStorage.json) = 600");
+}
+
+TEST_F(Storage, TheInstallationTokenIsMendedOrMadeAndThenStays) {
+  const auto start = [] {
+    AndroidSecureStorage store(true);
+    store.Initialize();
+    InstallationTokenProvider provider(&store);
+    EXPECT_THROW(provider.GetToken(), Engine::InvalidOperationError);
+    provider.Initialize();
+    return provider.GetToken().Token;
+  };
+  const std::string fresh = "[0-9a-f]{12}7[0-9a-f]{3}[89ab][0-9a-f]{15}";
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"InstallationToken":"ab-cd"})", "abcd"}, {R"({"InstallationToken":""})", fresh}, {"{broken", fresh}};
+  for (const auto& [preferences, pattern] : cases) {
+    Shell("mkdir -p preferences && echo '" + preferences + "' > preferences/SecureStorage.json");
+    const std::string token = start();
+    EXPECT_THAT(token, testing::MatchesRegex(pattern));
+    EXPECT_EQ(start(), token);
+  }
+}
+
+TEST(Uuid7, HoldsTheTimeAndASequenceThatStopsAtItsEnd) {
+  constexpr std::int64_t kTime = 24'000'000'060;  // One and a half periods, and one unit.
+  EXPECT_EQ(Uuid7::String(0), "00000000-0000-0000-0000-000000000000");
+  EXPECT_THAT(Uuid7::String(kTime), testing::StartsWith("00000001-8000-7001-8000-"));
+  Uuid7::Guid();
+  EXPECT_THAT(Uuid7::String(kTime), testing::StartsWith("00000001-8000-7001-8001-"));
+  for (int i = 0; i < 17'000; ++i) Uuid7::Guid(kTime);
+  EXPECT_THAT(Uuid7::String(kTime), testing::StartsWith("00000001-8000-7001-bfff-"));
+}
+
+}  // namespace
