@@ -1,6 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/assets/Fields.h"
 #include "engine/physics/ContactQueue.h"

@@ -1,5 +1,7 @@
 #include "engine/physics/Joint2D.h"
 
+#include <utility>
+
 #include "engine/assets/Fields.h"
 #include "engine/physics/Box2D.h"
 #include "engine/physics/Limits.h"
