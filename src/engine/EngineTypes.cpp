@@ -1,6 +1,11 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/FeedbackPlayer.h"
+#include "engine/animation/TweenAnimation.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Layer.h"
@@ -11,6 +16,15 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.Add<LayerSettings>();
   RegisterPhysicsTypes(types);
   RegisterRenderTypes(types);
+  types.Add<AnimationClip>();
+  types.Add<AnimatorController>();
+  types.Add<Animator>();
+  types.Add<ClipPlayer>();
+  types.Add<TweenAnimation>();
+  types.Add<FeedbackPlayer>();
+  types.AddFileType(".wav", AudioClip::Load);
+  types.Add<AudioSource>();
+  types.Add<AudioListener>();
 }
 
 }  // namespace Engine

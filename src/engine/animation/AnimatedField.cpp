@@ -1,0 +1,98 @@
+#include "engine/animation/AnimatedField.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "engine/assets/Fields.h"
+#include "engine/assets/TemplateReader.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Format.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+AnimatedField::AnimatedField(SceneObject& root, std::string_view address) {
+  const std::size_t colon = address.find(':');
+  const Ref<SceneObject> object = root.Find(colon == std::string_view::npos ? "" : address.substr(0, colon));
+  std::string_view field = address.substr(colon + 1);
+
+  if (object && !field.empty() && std::isupper(static_cast<unsigned char>(field[0]))) {
+    _component = TemplateReader::FindComponent(*object, field.substr(0, field.find('.')));
+    field.remove_prefix(field.find('.') + 1);
+  } else if (object) {
+    _component = object->GetTransform();
+  }
+  if (!_component || !Bind(field)) {
+    throw ContentError(Format("An animation of {0} drives \"{1}\", which is not there.", root.Path(), address));
+  }
+}
+
+bool AnimatedField::Bind(std::string_view fieldPath) {
+  if (fieldPath == "active" || fieldPath == "enabled") {
+    _kind = fieldPath == "active" ? Kind::Active : Kind::Enabled;
+    return true;
+  }
+
+  const bool namesOnePlace = fieldPath.size() > 2 && fieldPath[fieldPath.size() - 2] == '.';
+  const auto field = FindField(*_component, fieldPath.substr(0, fieldPath.size() - (namesOnePlace ? 2 : 0)));
+  if (!field) return false;
+  _value = field->value;
+
+  const std::string_view places = field->As<Vector2>() ? "xy" : field->As<Color>() ? "rgba" : "";
+  if (namesOnePlace) {
+    const std::size_t place = places.find(fieldPath.back());
+    if (place != std::string_view::npos) _value = static_cast<char*>(_value) + place * sizeof(float);
+    return place != std::string_view::npos;
+  }
+  if (!places.empty()) _floatCount = static_cast<int>(places.size());
+  if (field->As<bool>()) _kind = Kind::Flag;
+  if (field->As<int>()) _kind = Kind::Integer;
+  return _kind != Kind::Floats || !places.empty() || field->As<float>();
+}
+
+CurveValue AnimatedField::Read() const {
+  CurveValue value{};
+  if (!_component) return value;
+  switch (_kind) {
+    case Kind::Floats:
+      std::memcpy(value.data(), _value, _floatCount * sizeof(float));
+      break;
+    case Kind::Flag:
+      value[0] = *static_cast<bool*>(_value);
+      break;
+    case Kind::Integer:
+      value[0] = static_cast<float>(*static_cast<int*>(_value));
+      break;
+    case Kind::Active:
+      value[0] = _component->GetSceneObject().IsActiveSelf();
+      break;
+    case Kind::Enabled:
+      value[0] = _component->IsEnabled();
+      break;
+  }
+  return value;
+}
+
+void AnimatedField::Write(const CurveValue& value) const {
+  Component* component = _component.Get();
+  if (!component) return;
+  const bool isOn = value[0] >= 0.5f;
+  switch (_kind) {
+    case Kind::Floats:
+      std::memcpy(_value, value.data(), _floatCount * sizeof(float));
+      break;
+    case Kind::Flag:
+      *static_cast<bool*>(_value) = isOn;
+      break;
+    case Kind::Integer:
+      *static_cast<int*>(_value) = Math::RoundToInt(value[0]);
+      break;
+    case Kind::Active:
+      return component->GetSceneObject().SetActive(isOn);
+    case Kind::Enabled:
+      return component->SetEnabled(isOn);
+  }
+  component->OnFieldsChanged();
+}
+
+}  // namespace Engine

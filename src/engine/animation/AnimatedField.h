@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/animation/AnimationCurve.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+
+class Component;
+class SceneObject;
+
+/// One thing that an animation drives, found once by its address: "Rig/Arm:RagdollLimb.muscleRotation", "Icon:scale",
+/// "Icon:position.y", "Icon:Image.color.a", "Glow:active" or "Button.enabled". Without a path it is on the animated
+/// object itself, and without a component it is a field of the transform.
+class AnimatedField {
+ public:
+  /// Throws `ContentError` when the address leads to no number, flag, vector or colour.
+  AnimatedField(SceneObject& root, std::string_view address);
+
+  CurveValue Read() const;
+  /// Does nothing once the target has been destroyed.
+  void Write(const CurveValue& value) const;
+
+ private:
+  enum class Kind { Floats, Flag, Integer, Active, Enabled };
+
+  bool Bind(std::string_view fieldPath);
+
+  Ref<Component> _component;
+  void* _value = nullptr;
+  Kind _kind = Kind::Floats;
+  int _floatCount = 1;
+};
+
+}  // namespace Engine

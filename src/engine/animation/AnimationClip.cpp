@@ -1,0 +1,76 @@
+#include "engine/animation/AnimationClip.h"
+
+#include "engine/assets/Fields.h"
+
+namespace Engine {
+
+void AnimationClip::Describe(Fields& fields) {
+  fields("name", _name);
+  fields("length", _length);
+  fields("loop", _loop);
+  fields("ease", _tracks.ease);
+  fields("tracks", _tracks);
+  fields("events", _events);
+  if (!fields.IsValidating()) return;
+  for (const Track& track : Tracks()) _lastKeyTime = std::max(_lastKeyTime, track.curve.EndTime());
+  for (const Moment& moment : Events()) _lastKeyTime = std::max(_lastKeyTime, moment.time);
+}
+
+void AnimationClip::TrackList::ReadJson(const FieldReader& reader) {
+  if (!reader.Value().AsObject()) return reader.Expected("an object of curves by address");
+  for (const auto& member : *reader.Value().AsObject()) {
+    std::erase_if(tracks, [&](const Track& ofTheBase) { return ofTheBase.address == member.first; });
+    tracks.push_back({member.first});
+    tracks.back().curve.Read(reader.Member(member.first), ease);
+  }
+}
+
+void AnimationClip::MomentList::ReadJson(const FieldReader& reader) {
+  std::map<std::string, float> times;
+  reader.Into(times);
+  moments.clear();
+  for (const auto& [name, time] : times) moments.push_back({name, time});
+  std::ranges::stable_sort(moments, {}, &Moment::time);
+}
+
+ClipPlayback::ClipPlayback(std::shared_ptr<AnimationClip> clip, SceneObject& root) : _clip(std::move(clip)) {
+  _bindings.reserve(_clip->Tracks().size());
+  for (const AnimationClip::Track& track : _clip->Tracks()) {
+    const AnimatedField field(root, track.address);
+    _bindings.push_back({field, field.Read()});
+  }
+}
+
+void ClipPlayback::Restart(float fadeSeconds) {
+  _time = _elapsed = 0;
+  _fadeSeconds = fadeSeconds;
+  _isAtStart = true;
+  _hasReachedEnd = false;
+  for (Binding& binding : _bindings) binding.fadeFrom = binding.field.Read();
+}
+
+void ClipPlayback::Advance(float seconds, const Event<std::string_view>& events) {
+  const float length = _clip->Length();
+  const float from = std::exchange(_isAtStart, false) ? -1 : _time;
+  const float to = _time + seconds;
+  const bool wraps = _clip->Loops() && length > 0 && to >= length;
+  const float time = _time = wraps ? std::fmod(to, length) : std::min(to, length);
+  _hasReachedEnd |= to >= length;
+  _elapsed += seconds;
+
+  const float weight = _elapsed < _fadeSeconds ? _elapsed / _fadeSeconds : 1;
+  for (std::size_t i = 0; i < _bindings.size(); ++i) {
+    const CurveValue value = _clip->Tracks()[i].curve.Sample(time);
+    _bindings[i].field.Write(weight < 1 ? Blend(_bindings[i].fadeFrom, value, weight) : value);
+  }
+
+  for (const AnimationClip::Moment& moment : _clip->Events()) {
+    if ((moment.time > from && moment.time <= to) || (wraps && moment.time <= time)) events.Raise(moment.name);
+  }
+}
+
+void ClipPlayback::RestoreInitialValues() const {
+  for (const Binding& binding : _bindings) binding.field.Write(binding.initial);
+}
+
+}  // namespace Engine

@@ -1,0 +1,72 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+void Animator::Describe(Fields& fields) {
+  Animated::Describe(fields);
+  fields("controller", _controller).Required();
+  fields("speed", _speed);
+}
+
+void Animator::SetBool(AnimatorParameter parameter, bool value) {
+  const std::uint64_t bit = _controller->BitOf(parameter);
+  _values = value ? _values | bit : _values & ~bit;
+}
+
+const std::string& Animator::StateName(std::size_t layer) const {
+  const AnimatorController::Layer& authored = _controller->Layers().at(layer);
+  return authored.stateByIndex[layer < _layers.size() ? _layers[layer].current : authored.startIndex]->first;
+}
+
+void Animator::OnCreate() {
+  for (const AnimatorController::Layer& layer : _controller->Layers()) {
+    LayerState state{layer.startIndex};
+    for (const auto& [name, authored] : layer.states) {
+      auto& playback = state.playbacks.emplace_back();
+      if (authored.clip) playback.emplace(authored.clip, GetSceneObject());
+    }
+    _layers.push_back(std::move(state));
+  }
+}
+
+void Animator::OnDisable() {
+  if (GetSceneObject().IsActiveInHierarchy()) return;  // Disabling just the component only pauses it.
+  _values = 0;
+  for (std::size_t i = 0; i < _layers.size(); ++i) Enter(_layers[i], _controller->Layers()[i].startIndex, 0);
+}
+
+void Animator::Animate(float seconds) {
+  for (std::size_t i = 0; i < _layers.size(); ++i) {
+    const AnimatorController::Layer& layer = _controller->Layers()[i];
+    LayerState& state = _layers[i];
+    TakeTransition(layer, state);
+    if (auto& playback = state.playbacks[state.current]) {
+      playback->Advance(seconds * _speed * layer.stateByIndex[state.current]->second.speed, EventRaised);
+    }
+  }
+}
+
+void Animator::TakeTransition(const AnimatorController::Layer& layer, LayerState& state) {
+  const auto& playback = state.playbacks[state.current];
+  for (const AnimatorController::Transition& transition : layer.transitions) {
+    if ((_values & transition.mustBeSet) != transition.mustBeSet || (_values & transition.mustBeClear) != 0) continue;
+    const std::uint64_t triggers = transition.mustBeSet & _controller->TriggerBits();
+    const bool leavesThisState = transition.fromIndex == AnimatorController::kAnyState
+                                     ? transition.toIndex != state.current || triggers != 0
+                                     : transition.fromIndex == state.current;
+    if (!leavesThisState || (transition.afterClip && playback && !playback->HasReachedEnd())) continue;
+
+    _values &= ~triggers;
+    return Enter(state, transition.toIndex, transition.fade);
+  }
+}
+
+void Animator::Enter(LayerState& state, int index, float fade) {
+  state.current = index;
+  if (auto& playback = state.playbacks[index]) playback->Restart(fade);
+}
+
+}  // namespace Engine

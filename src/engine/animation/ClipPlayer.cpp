@@ -1,0 +1,40 @@
+#include "engine/animation/ClipPlayer.h"
+
+#include "engine/assets/Fields.h"
+
+namespace Engine {
+
+void ClipPlayer::Describe(Fields& fields) {
+  Animated::Describe(fields);
+  fields("clip", _clip);
+  fields("clips", _clips);
+  fields("playAutomatically", _playsAutomatically);
+}
+
+void ClipPlayer::Play(const std::shared_ptr<AnimationClip>& clip) {
+  if (!clip) return Stop();
+  const auto known = std::ranges::find(_playbacks, clip.get(), [](const auto& playback) { return &playback.Clip(); });
+  _playing = known != _playbacks.end() ? &*known : &_playbacks.emplace_back(clip, GetSceneObject());
+  _speed = 1;
+  _playing->Restart();
+  _playing->Advance(0, EventRaised);
+}
+
+bool ClipPlayer::Play(std::string_view name) {
+  const auto isNamed = [name](const auto& clip) { return clip && clip->Name() == name; };
+  const auto listed = std::ranges::find_if(_clips, isNamed);
+  if (!isNamed(_clip) && listed == _clips.end()) return false;
+  Play(isNamed(_clip) ? _clip : *listed);
+  return true;
+}
+
+void ClipPlayer::OnEnable() {
+  Animated::OnEnable();
+  if (_playsAutomatically && !IsPlaying()) Play();
+}
+
+void ClipPlayer::Animate(float seconds) {
+  if (IsPlaying()) _playing->Advance(seconds * _speed, EventRaised);
+}
+
+}  // namespace Engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <list>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/Animated.h"
+#include "engine/animation/AnimationClip.h"
+
+namespace Engine {
+
+/// Plays one clip at a time on its object. Unless told otherwise, it plays its "clip" whenever it is enabled.
+class ClipPlayer final : public Animated {
+ public:
+  const std::shared_ptr<AnimationClip>& Clip() const { return _clip; }
+  void SetClip(std::shared_ptr<AnimationClip> clip) { _clip = std::move(clip); }
+  void SetPlaysAutomatically(bool plays) { _playsAutomatically = plays; }
+
+  /// Each starts from the beginning at normal speed, and shows the first keys at once.
+  void Play() { Play(_clip); }
+  void Play(const std::shared_ptr<AnimationClip>& clip);
+  /// By the name of "clip" or of one of "clips"; answers whether there is one.
+  bool Play(std::string_view name);
+  void SetSpeed(float speed) { _speed = speed; }
+  /// Leaves the fields where they are.
+  void Stop() { _playing = nullptr; }
+  bool IsPlaying() const { return _playing && !_playing->IsOver(); }
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override { Stop(); }
+  void Animate(float seconds) override;
+
+  std::shared_ptr<AnimationClip> _clip;
+  std::vector<std::shared_ptr<AnimationClip>> _clips;
+  bool _playsAutomatically = true;
+
+  std::list<ClipPlayback> _playbacks;
+  ClipPlayback* _playing = nullptr;
+  float _speed = 1;
+};
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+#include "engine/animation/FeedbackPlayer.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+void FeedbackPlayer::Describe(Fields& fields) {
+  Animated::Describe(fields);
+  fields("sound", _sound.clip);
+  fields("track", _sound.track);
+  fields("volume", _sound.volume);
+  fields("loop", _sound.loops);
+  fields("spatial", _isSpatial);
+  fields("haptic", _hapticStrength);
+  fields("hapticSeconds", _hapticSeconds);
+  fields("particles", _particles);
+  fields("clip", _clip);
+  fields("target", _target);
+  fields("playOnEnable", _playsOnEnable);
+}
+
+void FeedbackPlayer::Play() {
+  Stop();
+  if (!GetSceneObject().IsActiveInHierarchy()) return;
+
+  _sound.position = _isSpatial ? std::optional(GetTransform().Position()) : std::nullopt;
+  _voice = Audio::Play(_sound);
+  if (_hapticStrength > 0) Audio::Vibrate(_hapticStrength, _hapticSeconds);
+  for (const Ref<ParticleSystem>& particles : _particles) {
+    if (particles) particles->Play();
+  }
+  if (_clip) {
+    if (!_playback) _playback.emplace(_clip, _target ? *_target : GetSceneObject());
+    _playback->Restart();
+    _isAnimating = true;
+  }
+}
+
+void FeedbackPlayer::Stop() {
+  _isAnimating = false;
+  if (_sound.loops) _voice.Stop();
+}
+
+void FeedbackPlayer::RestoreInitialValues() {
+  if (_playback) _playback->RestoreInitialValues();
+}
+
+void FeedbackPlayer::OnEnable() {
+  Animated::OnEnable();
+  if (_playsOnEnable) Play();
+}
+
+void FeedbackPlayer::Animate(float seconds) {
+  if (!_isAnimating) return;
+  _playback->Advance(seconds, EventRaised);
+  if (_playback->IsOver()) _isAnimating = false;
+}
+
+}  // namespace Engine

@@ -1,0 +1,178 @@
+#include "engine/animation/Tween.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Runtime.h"
+
+namespace Engine {
+
+struct Tween::State {
+  float TotalSeconds() const { return loops == kForever ? INFINITY : delay + seconds * static_cast<float>(loops); }
+  bool IsActive() const { return !isOver && target.IsAlive(); }
+
+  /// Shows the moment that lies this long after the tween was made, and completes it at its end.
+  void GoTo(float time) {
+    if (time < delay || !IsActive()) return;
+    const bool isAtEnd = time >= TotalSeconds();
+    const float turns = isAtEnd || seconds <= 0 ? static_cast<float>(loops) : (time - delay) / seconds;
+    const int turn = isAtEnd ? loops - 1 : static_cast<int>(turns);
+    const float progress = turns - static_cast<float>(turn);
+    if (std::exchange(lastTurn, turn) != turn && !children.empty()) RepeatChildren();
+    Show(Evaluate(ease, loopType == LoopType::Yoyo && turn % 2 == 1 ? 1 - progress : progress));
+    if (isAtEnd) End(true);
+  }
+
+  void Show(float progress) {
+    if (begin) apply = std::exchange(begin, nullptr)();
+    if (apply) apply(progress);
+    for (const auto& [start, child] : children) {
+      if (IsActive()) child->GoTo(progress >= 1 ? child->TotalSeconds() : progress * seconds - start);
+    }
+  }
+
+  void RepeatChildren() {
+    Show(1);
+    for (const auto& [start, child] : children) child->isOver = false;
+  }
+
+  void End(bool hasCompleted) {
+    if (std::exchange(isOver, true)) return;
+    if (hasCompleted && onComplete && target.IsAlive()) onComplete();
+    if (!completion) return;
+    if (token.IsCancellationRequested()) completion->TrySetCanceled();
+    completion->TrySetResult();
+  }
+
+  Lifetime target;
+  float seconds = 0;
+  Begin begin;
+  std::function<void(float)> apply;
+  std::function<void()> onComplete;
+  std::vector<std::pair<float, std::shared_ptr<State>>> children;
+  std::optional<CompletionSource<>> completion;
+  CancellationToken token;
+  float delay = 0;
+  float elapsed = 0;
+  float lastChildStart = 0;
+  int loops = 1;
+  int lastTurn = 0;
+  Ease ease = Ease::OutQuad;
+  LoopType loopType = LoopType::Restart;
+  bool usesRealTime = false;
+  bool isInSequence = false;
+  bool isOver = false;
+};
+
+class TweenSystem final : public System {
+ public:
+  std::vector<Tween> tweens;
+
+ private:
+  void UpdateTweens() override {
+    // Those that a callback makes wait for the next frame.
+    for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
+      const std::shared_ptr<Tween::State> tween = tweens[i]._state;
+      if (!tween->isInSequence) Update(*tween);
+    }
+    std::erase_if(tweens, [](const Tween& tween) { return tween._state->isOver || tween._state->isInSequence; });
+  }
+
+  static void Update(Tween::State& tween) {
+    try {
+      if (!tween.IsActive() || tween.token.IsCancellationRequested()) return tween.End(false);
+      tween.elapsed += tween.usesRealTime ? Clock::RealFrameTime() : Clock::FrameTime();
+      tween.GoTo(tween.elapsed);
+    } catch (...) {
+      Log::Exception(std::current_exception(), "a tween");
+      tween.isOver = false;
+      tween.End(false);
+    }
+  }
+};
+
+Tween::Tween(const Object& target, float seconds, Begin begin)
+    : _state(std::make_shared<State>(State{target.GetLifetime(), std::max(0.0f, seconds), std::move(begin)})) {
+  Runtime::Get<TweenSystem>().tweens.push_back(*this);
+}
+
+Tween Tween::Sequence(const Object& target) { return Tween(target, 0, nullptr).SetEase(Ease::Linear); }
+
+void Tween::KillAll(const Object& target, bool complete) {
+  const Lifetime lifetime = target.GetLifetime();
+  const std::vector<Tween>& tweens = Runtime::Get<TweenSystem>().tweens;
+  for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
+    if (tweens[i]._state->target == lifetime) Tween(tweens[i]).Kill(complete);
+  }
+}
+
+Tween Tween::SetEase(Ease ease) const {
+  _state->ease = ease;
+  return *this;
+}
+
+Tween Tween::SetDelay(float seconds) const {
+  _state->delay = seconds;
+  return *this;
+}
+
+Tween Tween::SetLoops(int loops, LoopType type) const {
+  _state->loops = loops < 0 ? kForever : std::max(loops, 1);
+  _state->loopType = type;
+  return *this;
+}
+
+Tween Tween::UseRealTime() const {
+  _state->usesRealTime = true;
+  return *this;
+}
+
+Tween Tween::OnComplete(std::function<void()> callback) const {
+  _state->onComplete = std::move(callback);
+  return *this;
+}
+
+Tween Tween::Append(const Tween& next) const { return Insert(_state->seconds, next); }
+Tween Tween::Join(const Tween& other) const { return Insert(_state->lastChildStart, other); }
+
+Tween Tween::AppendInterval(float seconds) const {
+  _state->lastChildStart = _state->seconds;
+  _state->seconds += seconds;
+  return *this;
+}
+
+Tween Tween::AppendCallback(std::function<void()> callback) const {
+  Tween moment;
+  moment._state = std::make_shared<State>(State{.target = _state->target, .onComplete = std::move(callback)});
+  return Append(moment);
+}
+
+Tween Tween::Insert(float time, const Tween& child) const {
+  if (child._state->loops == kForever) throw ArgumentError("An endless tween cannot be part of a sequence.");
+  child._state->isInSequence = true;
+  _state->children.emplace_back(time, child._state);
+  _state->lastChildStart = time;
+  _state->seconds = std::max(_state->seconds, time + child._state->TotalSeconds());
+  return *this;
+}
+
+bool Tween::IsActive() const { return _state && _state->IsActive(); }
+
+void Tween::Kill(bool complete) const {
+  const std::shared_ptr<State> state = _state;  // A callback may replace this handle.
+  if (!state) return;
+  if (complete && state->loops != kForever) state->GoTo(state->TotalSeconds());
+  state->End(false);
+}
+
+Task<> Tween::Completion(CancellationToken token) const {
+  if (!IsActive()) return {};
+  if (!_state->completion) _state->completion.emplace();
+  _state->token = std::move(token);
+  return _state->completion->GetTask();
+}
+
+}  // namespace Engine
