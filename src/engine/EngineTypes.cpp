@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/UITypes.h"
 
 namespace Engine {
 
@@ -25,6 +26,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.AddFileType(".wav", AudioClip::Load);
   types.Add<AudioSource>();
   types.Add<AudioListener>();
+  RegisterUITypes(types);
 }
 
 }  // namespace Engine

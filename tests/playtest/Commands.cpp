@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iostream>
 #include <map>
 
 #include "engine/core/Format.h"
+#include "engine/core/Json.h"
+#include "engine/input/InputFeed.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
 #include "playtest/Playtest.h"
+#include "support/Interface.h"
 
 namespace Testing {
 namespace {
@@ -51,9 +56,53 @@ class Words {
   std::string_view _rest;
 };
 
+Engine::Json ButtonLabels() {
+  Engine::Json labels = Engine::Json::Array();
+  for (const VisibleControl& control : VisibleControls()) labels.Append(control.Label());
+  return labels;
+}
+
+void Show(Playtest&, Words&) {
+  const std::vector<std::string> texts = VisibleTexts();
+  Engine::Json line;
+  line.Set("texts", Engine::Json::Array(texts.begin(), texts.end()));
+  line.Set("buttons", ButtonLabels());
+  std::cout << line.Dump() << std::endl;
+}
+
+void TapButton(Playtest& game, Words& words) {
+  const std::string_view label = words.Rest();
+  if (Tap(game, label)) return;
+  throw CommandError(Engine::Format("no button \"{0}\" is visible, only {1}", label, ButtonLabels().Dump()));
+}
+
+void Touch(Playtest& game, Words& words) {
+  const std::map<std::string_view, void (*)(int, Engine::Vector2)> feeds = {{"down", Engine::InputFeed::TouchDown},
+                                                                            {"move", Engine::InputFeed::TouchMove},
+                                                                            {"up", Engine::InputFeed::TouchUp}};
+  const auto feed = feeds.find(words.Next());
+  if (feed == feeds.end()) throw CommandError("a touch is down, move or up");
+  const int finger = words.Integer();
+  const Engine::Vector2 fromTopLeft{static_cast<float>(words.Number()), static_cast<float>(words.Number())};
+  feed->second(finger, {fromTopLeft.x, Engine::Screen::Size().y - fromTopLeft.y});
+  game.RunFrame();
+}
+
+void PressNamedKey(Playtest& game, Words& words) {
+  const std::string_view name = words.Rest();
+  const std::optional<Engine::Key> key = Engine::KeyFromName(name);
+  if (!key) throw CommandError(Engine::Format("there is no key \"{0}\"", name));
+  PressKey(game, *key);
+}
+
 const std::map<std::string_view, void (*)(Playtest&, Words&)> kCommands = {
     {"wait", [](Playtest& game, Words& words) { game.Wait(words.Number()); }},
     {"screenshot", [](Playtest&, Words& words) { Engine::Graphics::Current().SaveScreenshot(words.Rest()); }},
+    {"show", Show},
+    {"tap", TapButton},
+    {"touch", Touch},
+    {"key", PressNamedKey},
+    {"type", [](Playtest& game, Words& words) { TypeText(game, std::string(words.Rest())); }},
     {"pause", [](Playtest& game, Words&) { game.Pause(); }},
     {"resume", [](Playtest& game, Words&) { game.Resume(); }},
 };

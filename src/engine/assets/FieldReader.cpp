@@ -122,6 +122,12 @@ void FieldReader::Read(Color& value) const {
   }
 }
 
+void FieldReader::Read(Color32& value) const {
+  Color color = value.ToColor();
+  Read(color);
+  value = Color32::From(color);
+}
+
 void FieldReader::ReadInteger(std::int64_t& value, std::int64_t min, std::int64_t max) const {
   const auto integer = _value.AsInteger();
   if (!integer || *integer < min || *integer > max) return Expected(Format("a whole number from {0} to {1}", min, max));

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/Color.h"
+#include "engine/core/Color32.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Json.h"
 #include "engine/core/Object.h"
@@ -67,6 +68,7 @@ class FieldReader {
   void Read(Rect& value) const;
   /// What `Color::Parse` takes, or [r, g, b, a].
   void Read(Color& value) const;
+  void Read(Color32& value) const;
   void ReadInteger(std::int64_t& value, std::int64_t min, std::int64_t max) const;
   /// A name, or a list of names of flags; in a stored file, the number.
   void ReadEnum(std::int64_t& value, std::span<const EnumEntry> entries) const;

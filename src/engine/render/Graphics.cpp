@@ -177,7 +177,9 @@ void Graphics::FollowScreenSize() {
 void Graphics::SortRenderers() {
   std::vector<Place>& order = _pipeline->order;
   order.clear();
-  for (Renderer* renderer : _renderers) order.push_back(PlaceOf(*renderer, _groups));
+  for (Renderer* renderer : _renderers) {
+    if (!renderer->_isDrawnElsewhere) order.push_back(PlaceOf(*renderer, _groups));
+  }
   std::ranges::sort(order, {}, &Place::keys);
 }
 

@@ -56,6 +56,9 @@ class Renderer : public Sorted {
   /// By default, if the camera's culling mask has the object's layer.
   virtual bool IsSeenBy(const Camera& camera) const;
 
+  /// Leaves it out of the cameras' views, for whoever calls `Draw` in their place.
+  void SetDrawnElsewhere(bool isDrawnElsewhere) { _isDrawnElsewhere = isDrawnElsewhere; }
+
   const std::shared_ptr<Material>& GetMaterial() const { return _material; }
   void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
 
@@ -73,6 +76,7 @@ class Renderer : public Sorted {
 
   std::shared_ptr<Material> _material;
   std::size_t _indexInGraphics = 0;
+  bool _isDrawnElsewhere = false;
 };
 
 }  // namespace Engine

@@ -1,0 +1,130 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UISystem.h"
+
+namespace Engine {
+namespace {
+
+/// How far a finger may slip and still be tapping, in heights of the screen.
+constexpr float kDragThreshold = 0.014f;
+
+bool Takes(const IPointerHandler& handler) { return handler.TakesPointer(); }
+bool Takes(const IDragHandler& handler) { return handler.TakesDrag(); }
+
+template <typename Handler>
+Ref<SceneObject> NearestHandler(Ref<UIElement> hit) {
+  for (SceneObject* object = hit ? &hit->GetSceneObject() : nullptr; object; object = object->Parent()) {
+    for (const auto& component : object->Components()) {
+      const auto* handler = dynamic_cast<Handler*>(component.get());
+      if (handler && component->IsActiveAndEnabled() && Takes(*handler)) return object;
+    }
+  }
+  return {};
+}
+
+/// The handlers are chosen before the first is called, so that a button which closes its screen still makes its sound.
+template <typename Handler, typename Argument>
+void Send(Ref<SceneObject> object, void (Handler::*method)(Argument), std::type_identity_t<Argument> argument) {
+  if (!object) return;
+  std::vector<Ref<Component>> listeners = object->GetComponents<Component>();
+  std::erase_if(listeners, [](const Ref<Component>& component) { return !component->IsActiveAndEnabled(); });
+  for (const Ref<Component>& listener : listeners) {
+    try {
+      if (auto* handler = dynamic_cast<Handler*>(listener.Get())) (handler->*method)(argument);
+    } catch (...) {
+      Log::Exception(std::current_exception(), object->Path());
+    }
+  }
+}
+
+}  // namespace
+
+Ref<SceneObject> EventSystem::PressTargetAt(Vector2 screen) {
+  return NearestHandler<IPointerHandler>(UISystem::Current().Raycast(screen));
+}
+
+void EventSystem::Dispatch() {
+  _hasClickedThisFrame = false;
+  for (const Touch& touch : Input::Touches()) {
+    if (touch.phase == TouchPhase::Began) {
+      Press(touch);
+    } else {
+      Follow(touch);
+    }
+  }
+  if (const Vector2 notches = Input::MouseScroll(); notches != Vector2::Zero()) {
+    Send(NearestHandler<IDragHandler>(UISystem::Current().Raycast(Input::MousePosition())), &IDragHandler::OnScroll,
+         notches);
+  }
+}
+
+void EventSystem::OnEnable() { UISystem::Current().SetEventSystem(this); }
+
+void EventSystem::OnDisable() {
+  for (const Pointer& pointer : std::exchange(_pointers, {})) Release(pointer, false);
+}
+
+void EventSystem::Press(const Touch& touch) {
+  const Ref<UIElement> hit = UISystem::Current().Raycast(touch.position);
+  if (!hit) return;
+  const Pointer pointer{
+      {touch.fingerId, touch.position, {}, touch.position, hit->GetComponentInParent<Canvas>()->GetCamera()},
+      NearestHandler<IPointerHandler>(hit),
+      NearestHandler<IDragHandler>(hit)};
+  _pointers.push_back(pointer);
+  Send(pointer.pressed, &IPointerHandler::OnPointerDown, pointer.event);
+  Send(pointer.dragged, &IDragHandler::OnPotentialDrag, pointer.event);
+}
+
+void EventSystem::Follow(const Touch& touch) {
+  const auto found =
+      std::ranges::find(_pointers, touch.fingerId, [](const Pointer& each) { return each.event.fingerId; });
+  if (found == _pointers.end()) return;
+  // Out of the list while its handlers run: they may disable this component.
+  Pointer pointer = *found;
+  _pointers.erase(found);
+  pointer.event.position = touch.position;
+  pointer.event.delta = touch.delta;
+  if (touch.delta != Vector2::Zero()) Move(pointer);
+
+  if (touch.IsOver() || !IsActiveAndEnabled()) {
+    Release(pointer, touch.phase == TouchPhase::Ended);
+  } else {
+    _pointers.push_back(pointer);
+  }
+}
+
+void EventSystem::Move(Pointer& pointer) {
+  if (!pointer.dragged) return;
+  if (!pointer.isDragging) {
+    if (Distance(pointer.event.position, pointer.event.pressPosition) < kDragThreshold * Screen::Size().y) return;
+    pointer.isDragging = true;
+    if (pointer.pressed != pointer.dragged) {
+      Send(std::exchange(pointer.pressed, {}), &IPointerHandler::OnPointerUp, pointer.event);
+    }
+    Send(pointer.dragged, &IDragHandler::OnBeginDrag, pointer.event);
+  }
+  Send(pointer.dragged, &IDragHandler::OnDrag, pointer.event);
+}
+
+void EventSystem::Release(const Pointer& pointer, bool mayClick) {
+  Send(pointer.pressed, &IPointerHandler::OnPointerUp, pointer.event);
+  if (mayClick && pointer.pressed && pointer.pressed == PressTargetAt(pointer.event.position)) {
+    const bool isButton = static_cast<bool>(pointer.pressed->GetComponent<Button>());
+    if (!isButton || !std::exchange(_hasClickedThisFrame, true)) {
+      Send(pointer.pressed, &IPointerHandler::OnPointerClick, pointer.event);
+    }
+  }
+  if (pointer.isDragging) Send(pointer.dragged, &IDragHandler::OnEndDrag, pointer.event);
+}
+
+}  // namespace Engine

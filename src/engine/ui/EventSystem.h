@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/PointerEvent.h"
+
+namespace Engine {
+
+struct Touch;
+
+/// Turns touches into pointer events. The interface answers no finger unless one of these is enabled.
+class EventSystem final : public Component {
+ public:
+  /// The object whose pointer handlers would hear a finger at this point of the screen.
+  static Ref<SceneObject> PressTargetAt(Vector2 screen);
+
+  void Dispatch();
+
+ private:
+  struct Pointer {
+    PointerEvent event;
+    Ref<SceneObject> pressed;
+    Ref<SceneObject> dragged;
+    bool isDragging = false;
+  };
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void Follow(const Touch& touch);
+  void Press(const Touch& touch);
+  void Move(Pointer& pointer);
+  void Release(const Pointer& pointer, bool mayClick);
+
+  std::vector<Pointer> _pointers;
+  /// Two fingers lifted at once must not open two screens.
+  bool _hasClickedThisFrame = false;
+};
+
+}  // namespace Engine
