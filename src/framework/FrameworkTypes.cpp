@@ -3,6 +3,8 @@
 #include "engine/assets/TypeRegistry.h"
 #include "framework/logging/LoggerSettings.h"
 #include "framework/safearea/SafeAreaContainer.h"
+#include "framework/ui/AnimatedNumber.h"
+#include "framework/ui/ButtonFeedbacks.h"
 #include "framework/ui/RaycastTarget.h"
 #include "framework/ui/RectTransformScaler.h"
 #include "framework/ui/UIAttentionMarks.h"
@@ -22,6 +24,8 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
   types.Add<QuillfenModules::UIGoodies::NonDrawingGraphic>();
   types.Add<QuillfenModules::UIGoodies::RectTransformScaler>();
   types.Add<QuillfenModules::SafeArea::SafeAreaContainer>();
+  types.Add<Common::UI::AnimatedNumber>();
+  types.Add<Common::UI::ButtonFeedbacks>();
 }
 
 }  // namespace Cogspire
