@@ -2,7 +2,10 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "framework/FrameworkTypes.h"
+#include "shell/clock/ServerProtectedTime.h"
 #include "shell/identity/InstallationTokenProvider.h"
+#include "shell/music/CrossfadeMusicManager.h"
+#include "shell/music/FeedbackListener.h"
 #include "shell/storage/StorageInstallers.h"
 
 namespace Cogspire {
@@ -12,6 +15,10 @@ void RegisterServiceTypes(Engine::TypeRegistry& types) {
   types.Add<Quillfen::Storage::PersistentStorageContextProcessorScriptable>();
   types.Add<Quillfen::Storage::SecureStorageContextProcessorScriptable>();
   types.Add<Quillfen::Identity::InstallationTokenContextProcessorScriptable>();
+  types.Add<Quillfen::ProtectedTime::ProtectedTimeContextProcessorScriptable>();
+  types.Add<Feature::MusicManager::CrossfadeMusicManager>();
+  types.Add<Feature::MusicManager::MusicTracksSettings>();
+  types.Add<Feature::MusicManager::FeedbackListener>();
 }
 
 }  // namespace Cogspire

@@ -39,8 +39,8 @@ inline int Range(int min, int max) { return Stream().Range(min, max); }
 inline Vector2 OnUnitCircle() { return Stream().OnUnitCircle(); }
 inline Vector2 InsideUnitCircle() { return Stream().InsideUnitCircle(); }
 
-void Shuffle(auto& items) {
-  for (int i = static_cast<int>(std::size(items)) - 1; i > 0; --i) std::swap(items[i], items[Range(0, i + 1)]);
+void Shuffle(auto& items, RandomStream& stream = Stream()) {
+  for (int i = static_cast<int>(std::size(items)) - 1; i > 0; --i) std::swap(items[i], items[stream.Range(0, i + 1)]);
 }
 
 }  // namespace Random

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/AssetHandle.h"
+
+namespace Feature::MusicManager {
+
+class MusicTracksSettings final : public Engine::Asset {
+ public:
+  class MusicTrack {
+   public:
+    Engine::AssetReference& TrackReference() { return _trackReference; }
+    float Volume() const { return _volume; }
+
+    void Describe(Engine::Fields& fields);
+
+   private:
+    Engine::AssetReference _trackReference;
+    float _volume = 1;
+  };
+
+  MusicTrack& MenuMusic() { return _menuMusic; }
+  std::vector<MusicTrack>& GameplayMusic() { return _gameplayMusic; }
+  float FadeInOutDuration() const { return _fadeInOutDuration; }
+
+  void Describe(Engine::Fields& fields) override;
+
+ private:
+  MusicTrack _menuMusic;
+  std::vector<MusicTrack> _gameplayMusic;
+  float _fadeInOutDuration = 1;
+};
+
+}  // namespace Feature::MusicManager
