@@ -1,5 +1,6 @@
 #include "battle/BattleTypes.h"
 
+#include "battle/character/FighterTypes.h"
 #include "battle/flow/EnemyConfigScriptable.h"
 #include "battle/flow/GearConfigs.h"
 #include "battle/flow/MissionConfig.h"
@@ -10,6 +11,7 @@ namespace Cogspire {
 
 void RegisterBattleTypes(Engine::TypeRegistry& types) {
   RegisterServiceTypes(types);
+  Feature::Gameplay::RegisterFighterTypes(types);
   types.Add<Feature::Gameplay::Configs::CharacterCostumeConfigScriptable>();
   types.Add<Feature::Gameplay::Configs::RangedWeaponConfigScriptable>();
   types.Add<Feature::Gameplay::Configs::MeleeWeaponConfigScriptable>();

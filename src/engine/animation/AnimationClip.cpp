@@ -9,9 +9,11 @@ void AnimationClip::Describe(Fields& fields) {
   fields("length", _length);
   fields("loop", _loop);
   fields("ease", _tracks.ease);
+  fields("mirror", _mirror);
   fields("tracks", _tracks);
   fields("events", _events);
   if (!fields.IsValidating()) return;
+  for (Track& track : _tracks.tracks) track.isMirrored = !_mirror.empty() && track.address.ends_with(_mirror);
   for (const Track& track : Tracks()) _lastKeyTime = std::max(_lastKeyTime, track.curve.EndTime());
   for (const Moment& moment : Events()) _lastKeyTime = std::max(_lastKeyTime, moment.time);
 }
@@ -60,7 +62,9 @@ void ClipPlayback::Advance(float seconds, const Event<std::string_view>& events)
 
   const float weight = _elapsed < _fadeSeconds ? _elapsed / _fadeSeconds : 1;
   for (std::size_t i = 0; i < _bindings.size(); ++i) {
-    const CurveValue value = _clip->Tracks()[i].curve.Sample(time);
+    const AnimationClip::Track& track = _clip->Tracks()[i];
+    CurveValue value = track.curve.Sample(time);
+    if (track.isMirrored) value[0] = -value[0];
     _bindings[i].field.Write(weight < 1 ? Blend(_bindings[i].fadeFrom, value, weight) : value);
   }
 

@@ -14,12 +14,14 @@ namespace Engine {
 /// Curves for the fields of an object and of those below it, and named moments:
 ///   {"loop": true, "ease": "InOutSine", "tracks": {"Icon:scale": [[0, 1], [0.4, 1.2], [0.8, 1]]}, "events": {"Peak":
 ///   0.4}}
-/// "ease" is for the keys that name none; "length" defaults to the last key or event.
+/// "ease" is for the keys that name none; "length" defaults to the last key or event. A variant with
+/// "mirror": "rotation" plays its base the other way round: it negates the tracks whose address ends so.
 class AnimationClip final : public Asset {
  public:
   struct Track {
     std::string address;
     AnimationCurve curve;
+    bool isMirrored = false;
   };
   struct Moment {
     std::string name;
@@ -48,6 +50,7 @@ class AnimationClip final : public Asset {
   };
 
   std::string _name;
+  std::string _mirror;
   TrackList _tracks;
   MomentList _events;
   float _length = 0;
