@@ -1,0 +1,54 @@
+#include "workshop/inventory/InventoryItemConfig.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/render/Sprite.h"
+
+namespace Feature::Inventory {
+
+void ItemScalableValue::Describe(Engine::Fields& fields) {
+  fields("Value", Value);
+  fields("AddPerUpgrade", AddPerUpgrade);
+}
+
+void InventoryRarityEffect::Describe(Engine::Fields& fields) {
+  fields("Type", Type);
+  fields("Value", Value);
+}
+
+void InventoryRarityEffects::Describe(Engine::Fields& fields) {
+  fields("Rarity", Rarity);
+  fields("Effects", Effects);
+}
+
+void InventoryItemData::Describe(Engine::Fields& fields) {
+  fields("ID", ID).Required();
+  fields("ItemCategory", ItemCategory);
+  fields("RequiredCampaignChapter", RequiredCampaignChapter);
+  fields("ItemName", ItemName).Required();
+  fields("ItemDescription", ItemDescription);
+  fields("ItemIcon", ItemIcon).Required();
+  fields("Owner", Owner);
+  fields("AddsAbility", AddsAbility);
+  fields("Ability", Ability);
+  fields("BonusHealth", BonusHealth);
+  fields("BonusDPS", BonusDPS);
+  fields("MeleeWeaponConfigScriptable", MeleeWeaponConfigScriptable);
+  fields("CharacterMeleeWeaponMenuPreview", CharacterMeleeWeaponMenuPreview);
+  fields("RangedWeaponConfigScriptable", RangedWeaponConfigScriptable);
+  fields("CharacterRangedWeaponMenuPreview", CharacterRangedWeaponMenuPreview);
+  fields("CharacterCostumeConfigScriptable", CharacterCostumeConfigScriptable);
+  fields("CharacterCostumeMenuPreview", CharacterCostumeMenuPreview);
+  fields("RarityEffects", RarityEffects);
+
+  using enum InventoryItemCategory;
+  fields.Check(ItemCategory != MeleeWeapon || MeleeWeaponConfigScriptable,
+               "a melee weapon needs a MeleeWeaponConfigScriptable");
+  fields.Check(ItemCategory != RangedWeapon || RangedWeaponConfigScriptable,
+               "a ranged weapon needs a RangedWeaponConfigScriptable");
+  fields.Check(ItemCategory != Costume || CharacterCostumeConfigScriptable,
+               "a costume needs a CharacterCostumeConfigScriptable");
+}
+
+void InventoryItemConfig::Describe(Engine::Fields& fields) { fields("InventoryItemData", InventoryItemData); }
+
+}  // namespace Feature::Inventory
