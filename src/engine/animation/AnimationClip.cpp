@@ -69,7 +69,10 @@ void ClipPlayback::Advance(float seconds, const Event<std::string_view>& events)
   }
 
   for (const AnimationClip::Moment& moment : _clip->Events()) {
-    if ((moment.time > from && moment.time <= to) || (wraps && moment.time <= time)) events.Raise(moment.name);
+    if (moment.time > from && moment.time <= to) events.Raise(moment.name);
+  }
+  for (const AnimationClip::Moment& moment : _clip->Events()) {
+    if (wraps && moment.time <= time) events.Raise(moment.name);
   }
 }
 

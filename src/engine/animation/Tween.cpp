@@ -34,6 +34,11 @@ struct Tween::State {
     }
   }
 
+  /// Steps that are over cannot be played backwards.
+  void RefuseYoyoSequence() const {
+    if (loopType == LoopType::Yoyo && !children.empty()) throw ArgumentError("A sequence can only loop by restarting.");
+  }
+
   void RepeatChildren() {
     Show(1);
     for (const auto& [start, child] : children) child->isOver = false;
@@ -41,6 +46,7 @@ struct Tween::State {
 
   void End(bool hasCompleted) {
     if (std::exchange(isOver, true)) return;
+    for (const auto& [start, child] : children) child->End(false);
     if (hasCompleted && onComplete && target.IsAlive()) onComplete();
     if (!completion) return;
     if (token.IsCancellationRequested()) completion->TrySetCanceled();
@@ -122,6 +128,7 @@ Tween Tween::SetDelay(float seconds) const {
 Tween Tween::SetLoops(int loops, LoopType type) const {
   _state->loops = loops < 0 ? kForever : std::max(loops, 1);
   _state->loopType = type;
+  _state->RefuseYoyoSequence();
   return *this;
 }
 
@@ -156,6 +163,7 @@ Tween Tween::Insert(float time, const Tween& child) const {
   _state->children.emplace_back(time, child._state);
   _state->lastChildStart = time;
   _state->seconds = std::max(_state->seconds, time + child._state->TotalSeconds());
+  _state->RefuseYoyoSequence();
   return *this;
 }
 
