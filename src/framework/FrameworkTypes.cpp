@@ -1,7 +1,9 @@
 #include "framework/FrameworkTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "framework/backbutton/BackButtonHandlers.h"
 #include "framework/logging/LoggerSettings.h"
+#include "framework/popups/BasePopup.h"
 #include "framework/safearea/SafeAreaContainer.h"
 #include "framework/ui/AnimatedNumber.h"
 #include "framework/ui/ButtonFeedbacks.h"
@@ -26,6 +28,10 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
   types.Add<QuillfenModules::SafeArea::SafeAreaContainer>();
   types.Add<Common::UI::AnimatedNumber>();
   types.Add<Common::UI::ButtonFeedbacks>();
+  types.Add<Common::BackButton::BackButtonBlocker>();
+  types.Add<Common::BackButton::BackButtonEvent>();
+  types.Add<Common::BackButton::BackButtonUI>();
+  types.Add<Common::UI::Popups::BasePopup>();
 }
 
 }  // namespace Cogspire

@@ -6,6 +6,7 @@
 #include "shell/identity/InstallationTokenProvider.h"
 #include "shell/music/CrossfadeMusicManager.h"
 #include "shell/music/FeedbackListener.h"
+#include "shell/navigation/MainCanvas.h"
 #include "shell/storage/StorageInstallers.h"
 
 namespace Cogspire {
@@ -19,6 +20,8 @@ void RegisterServiceTypes(Engine::TypeRegistry& types) {
   types.Add<Feature::MusicManager::CrossfadeMusicManager>();
   types.Add<Feature::MusicManager::MusicTracksSettings>();
   types.Add<Feature::MusicManager::FeedbackListener>();
+  types.Add<Feature::UI::MainCanvas>();
+  types.Add<Feature::UI::SplashScreen>();
 }
 
 }  // namespace Cogspire

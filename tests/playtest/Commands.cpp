@@ -62,9 +62,10 @@ Engine::Json ButtonLabels() {
   return labels;
 }
 
-void Show(Playtest&, Words&) {
+void Show(Playtest& game, Words&) {
   const std::vector<std::string> texts = VisibleTexts();
   Engine::Json line;
+  line.Set("state", game.State());
   line.Set("texts", Engine::Json::Array(texts.begin(), texts.end()));
   line.Set("buttons", ButtonLabels());
   std::cout << line.Dump() << std::endl;
@@ -98,6 +99,7 @@ void PressNamedKey(Playtest& game, Words& words) {
 const std::map<std::string_view, void (*)(Playtest&, Words&)> kCommands = {
     {"wait", [](Playtest& game, Words& words) { game.Wait(words.Number()); }},
     {"screenshot", [](Playtest&, Words& words) { Engine::Graphics::Current().SaveScreenshot(words.Rest()); }},
+    {"until", [](Playtest& game, Words& words) { game.Until(words.Next()); }},
     {"show", Show},
     {"tap", TapButton},
     {"touch", Touch},

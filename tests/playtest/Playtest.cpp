@@ -6,9 +6,13 @@
 #include "engine/core/Format.h"
 #include "engine/host/Host.h"
 #include "playtest/Commands.h"
+#include "shell/entry/ApplicationEntryPoint.h"
 #include "shell/entry/GameTypes.h"
 
 namespace Testing {
+
+using Feature::Implementations::Main::ApplicationEntryPoint;
+
 namespace {
 
 HostSetup WithGameTypes(HostSetup setup) {
@@ -19,7 +23,26 @@ HostSetup WithGameTypes(HostSetup setup) {
 }  // namespace
 
 Playtest::Playtest(HostSetup setup) : VirtualHost(WithGameTypes(std::move(setup))) {
-  Engine::Instantiate(Engine::LoadAsset<Engine::ObjectTemplate>(Engine::kFirstScene));
+  _entryPoint =
+      Engine::Instantiate<ApplicationEntryPoint>(Engine::LoadAsset<Engine::ObjectTemplate>(Engine::kFirstScene));
+}
+
+std::string Playtest::State() const {
+  const auto* state = _entryPoint->Controller() ? _entryPoint->Controller()->RunningState() : nullptr;
+  return state ? Engine::TypeName(typeid(*state)) : "";
+}
+
+void Playtest::Until(std::string_view state) {
+  if (WaitUntil([&] { return State() == state; })) return;
+  throw CommandError(Engine::Format("{0} did not come; the game is in \"{1}\"", state, State()));
+}
+
+Quillfen::LocatorContext::AbstractContext& Playtest::Context() { return *StartedEntryPoint().Context(); }
+Feature::Main::API::IRootStateHandler& Playtest::Navigation() { return *StartedEntryPoint().Controller(); }
+
+ApplicationEntryPoint& Playtest::StartedEntryPoint() {
+  if (!WaitUntil([this] { return _entryPoint->Controller() != nullptr; })) throw CommandError("the game did not start");
+  return *_entryPoint;
 }
 
 void Playtest::Run(std::string_view script) {

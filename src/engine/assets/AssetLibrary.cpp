@@ -82,7 +82,6 @@ auto AssetLibrary::WithDocument(const Entry& entry, Use use) {
   const Json json = ParseDocument(entry);
   const ReadContext context{PlaceOf(entry.path)};
   const FieldReader document(json, context);
-  if (!json.AsObject()) document.Expected("an object");
   return use(document);
 }
 
@@ -146,9 +145,10 @@ std::shared_ptr<Asset> AssetLibrary::LoadEntry(const Entry& entry) {
       throw ContentError(Format("{0}: {1}", PlaceOf(entry.path), error.what()));
     }
   } else {
-    asset = WithDocument(entry, [this](const FieldReader& document) { return ReadDocument(document, {}); });
+    // A file that holds just a key is another name for that asset.
+    asset = WithDocument(entry, [this](const FieldReader& document) { return Read(document, {}); });
   }
-  asset->_key = entry.key;
+  if (asset->_key.empty()) asset->_key = entry.key;
   entry.asset = asset;
   return asset;
 }

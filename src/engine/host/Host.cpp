@@ -10,6 +10,7 @@
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/host/DataFolderLock.h"
 #include "engine/host/EventPump.h"
@@ -28,6 +29,7 @@ constexpr const char* kWindowTitle = "Cogspire";
 constexpr int kPausedFrameRate = 20;
 
 std::atomic<bool> isAskedToEnd = false;
+std::atomic<bool> isContentBroken = false;
 
 /// The run then ends by the same path as when the window is closed, so what is queued for the disk gets there.
 void CatchEndSignals() {
@@ -70,10 +72,15 @@ int RunInWindow(int argc, char** argv, std::function<void(TypeRegistry&)> regist
                      .isDevelopmentBuild = isDevelopmentBuild,
                      .seed = std::random_device()()});
     const Window& window = Graphics::Current().OpenWindow(kWindowTitle, options.size);
+    // Content that does not load would leave the player on a screen with no way on. The log has said why.
+    const Log::Observer contentWatch([](LogKind kind, std::string_view text) {
+      if (kind == LogKind::Exception && text.starts_with(TypeName<ContentError>()))
+        isContentBroken = isAskedToEnd = true;
+    });
     Instantiate(LoadAsset<ObjectTemplate>(kFirstScene));
     RunFrames(runtime, window);
     runtime.Close();
-    return EXIT_SUCCESS;
+    return isContentBroken ? EXIT_FAILURE : EXIT_SUCCESS;
   } catch (const std::exception& error) {
     Log::Error(error.what());
     return EXIT_FAILURE;

@@ -1,0 +1,45 @@
+#include "framework/popups/BasePopup.h"
+
+#include "engine/animation/Tweens.h"
+#include "engine/assets/Fields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace Common::UI::Popups {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float kShowSeconds = 0.4f;
+constexpr float kHideSeconds = 0.2f;
+
+}  // namespace
+
+void BasePopup::Describe(Fields& fields) {
+  fields("_darkBackground", _darkBackground).Required();
+  fields("_popup", _popup).Required();
+  fields("_backgroundButton", _backgroundButton);
+  fields("_closeButton", _closeButton);
+}
+
+void BasePopup::OnCreate() {
+  for (const Ref<Button>& button : {_backgroundButton, _closeButton}) {
+    if (button) button->OnClick.Subscribe(this, &BasePopup::OnCloseButtonPressed);
+  }
+  _backgroundTransparency = _darkBackground->Alpha();
+  _darkBackground->SetAlpha(0);
+  _popup->SetLocalScale(Vector2::Zero());
+}
+
+Task<> BasePopup::Show() { return Animate(_backgroundTransparency, Ease::OutQuad, 1, Ease::OutBack, kShowSeconds); }
+Task<> BasePopup::Hide() { return Animate(0, Ease::InQuad, 0, Ease::InBack, kHideSeconds); }
+
+Task<> BasePopup::Animate(float alpha, Ease fadeEase, float scale, Ease scaleEase, float seconds) {
+  Tween::KillAll(*_darkBackground);
+  Tweens::Fade(*_darkBackground, alpha, seconds).SetEase(fadeEase);
+  Tween::KillAll(*_popup);
+  return Tweens::Scale(*_popup, {scale, scale}, seconds).SetEase(scaleEase).Completion();
+}
+
+}  // namespace Common::UI::Popups

@@ -1,0 +1,76 @@
+#include "shell/bootstrap/BootstrapState.h"
+
+#include "engine/scene/Runtime.h"
+#include "framework/assets/AssetProvider.h"
+#include "framework/backbutton/BackButtonService.h"
+#include "framework/registry/AbstractContext.h"
+#include "framework/timers/TimerHandler.h"
+#include "framework/tracking/MonoTracker.h"
+#include "shell/bootstrap/ServicesConfig.h"
+#include "shell/identity/InstallationTokenProvider.h"
+#include "shell/savefile/SaveFileService.h"
+#include "shell/storage/PersistentStorage.h"
+
+namespace Feature::Bootstrap {
+
+using Engine::Task;
+using SaveFile::SaveFileService;
+
+template <typename T>
+T& BootstrapState::Service() const {
+  return _abstractContext.Require<T>();
+}
+
+template <typename T>
+Engine::Ref<T> BootstrapState::InstantiateService(const Engine::Template<T>& service) {
+  const Engine::Ref<T> instance = Engine::Instantiate(service);
+  _monoTracker.Track(instance);
+  return instance;
+}
+
+BootstrapState::BootstrapState(AbstractContext& abstractContext, Main::API::IRootStateHandler& stateHandler)
+    : _abstractContext(abstractContext),
+      _assetProviderFactory(Service<AssetProviderFactory>()),
+      _stateHandler(stateHandler),
+      _monoTracker(Service<MonoTracker>()) {}
+
+bool BootstrapState::IsDebugMenuEnabled() { return Engine::Application::IsDevelopmentBuild(); }
+
+Task<> BootstrapState::OnEnter(Engine::CancellationToken token) {
+  _assetProvider = _assetProviderFactory.Create();
+  _servicesConfigLoading = _assetProvider->LoadAsset<ServicesConfig>(ServicesConfigKey, token);
+  return {};
+}
+
+Task<> BootstrapState::InitializeAndRunAsync() {
+  Service<TimerHandler>().Initialize();
+  Service<TimerHandler>().Run();
+
+  co_await InitializeStorage();
+  co_await InitializeProjectServices();
+}
+
+Task<> BootstrapState::InitializeStorage() {
+  Service<Quillfen::Storage::Persistent::API::PersistentStorage>().Initialize();
+  Service<Quillfen::Storage::Secure::AbstractSecureStorage>().Initialize();
+  Service<Quillfen::Identity::InstallationTokenProvider>().Initialize();
+  co_await Service<SaveFileService>().Initialize();
+}
+
+Task<> BootstrapState::InitializeProjectServices() {
+  const std::shared_ptr<ServicesConfig> config = co_await _servicesConfigLoading;
+  if (!config) throw Engine::ContentError("The asset \"ServicesConfig\" is of another type.");
+  _saveFileData = &Service<SaveFileService>().SaveData();
+  InitializeSound(*config);
+  Service<Common::BackButton::BackButtonService>().Init();
+}
+
+void BootstrapState::InitializeSound(const ServicesConfig& config) {
+  const auto switches = InstantiateService(config.FeedbackListener);
+  switches->SetIsHapticEnabled(_saveFileData->AppSettings.IsHapticEnabled);
+  switches->SetIsMusicEnabled(_saveFileData->AppSettings.IsMusicEnabled);
+  switches->SetIsSoundEnabled(_saveFileData->AppSettings.IsSoundEnabled);
+  InstantiateService(config.MusicManager);
+}
+
+}  // namespace Feature::Bootstrap

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/assets/Template.h"
+#include "shell/music/CrossfadeMusicManager.h"
+#include "shell/music/FeedbackListener.h"
+
+namespace Feature::Bootstrap {
+
+/// The global objects and the configuration that the bootstrap hands to the services.
+struct ServicesConfig final : Engine::Asset {
+  void Describe(Engine::Fields& fields) override;
+
+  Engine::Template<Feature::MusicManager::CrossfadeMusicManager> MusicManager;
+  Engine::Template<Feature::MusicManager::FeedbackListener> FeedbackListener;
+};
+
+}  // namespace Feature::Bootstrap

@@ -1,0 +1,42 @@
+#include "shell/entry/RootContext.h"
+
+#include "framework/assets/AssetProvider.h"
+#include "framework/backbutton/BackButtonService.h"
+#include "framework/timers/TimerHandler.h"
+#include "framework/tracking/MonoTracker.h"
+#include "shell/savefile/SaveFileService.h"
+
+namespace Feature::Implementations::Main::RootContext {
+namespace {
+
+template <typename Service, typename Implementation = Service>
+void SetReady(ServiceLocatorContext& context) {
+  context.Set<Service>(std::make_shared<Implementation>());
+}
+
+template <typename Service>
+void SetLazy(ServiceLocatorContext& context) {
+  context.Set<Service>([](AbstractContext& registry) { return std::make_shared<Service>(registry); });
+}
+
+}  // namespace
+
+void PrepareApplicationContext(ServiceLocatorContext& applicationContext,
+                               std::span<const std::shared_ptr<ScriptableContextProcessor>> processors) {
+  Quillfen::LocatorContext::ContextArbiter::PrefillContext(applicationContext, processors);
+  PrepareZeroDependentElements(applicationContext);
+  PrepareDependentElements(applicationContext);
+}
+
+void PrepareZeroDependentElements(ServiceLocatorContext& applicationContext) {
+  SetReady<AssetProviderFactory>(applicationContext);
+  SetReady<TimerHandler>(applicationContext);
+  SetReady<MonoTracker>(applicationContext);
+  SetReady<Common::BackButton::BackButtonService>(applicationContext);
+}
+
+void PrepareDependentElements(ServiceLocatorContext& applicationContext) {
+  SetLazy<SaveFile::SaveFileService>(applicationContext);
+}
+
+}  // namespace Feature::Implementations::Main::RootContext

@@ -1,0 +1,65 @@
+#include "shell/entry/RootStates.h"
+
+#include <algorithm>
+
+#include "engine/scene/Runtime.h"
+#include "framework/registry/AbstractContext.h"
+#include "shell/bootstrap/BootstrapState.h"
+
+namespace Feature::Implementations::Main::RootStates {
+namespace {
+
+using Feature::Main::API::IRootStateHandler;
+using Quillfen::RuntimeStateMachine::API::Factory::FactoryOf;
+using Configuration = Machine::StateConfiguration;
+
+struct Screen {
+  Trigger trigger;
+  std::vector<Trigger> leadsTo;
+  std::type_index state;
+  Configuration (*configure)(Machine&, AbstractContext&, IRootStateHandler&);
+  void (*allowFrom)(Configuration, Trigger);
+};
+
+template <typename State>
+Screen ScreenOf(Trigger trigger, std::vector<Trigger> leadsTo) {
+  const auto configure = [](Machine& machine, AbstractContext& context, IRootStateHandler& stateHandler) {
+    if constexpr (std::is_default_constructible_v<State>) {
+      return machine.CreateConfiguration<State>(FactoryOf<State>());
+    } else {
+      return machine.CreateConfiguration<State>(FactoryOf<State>(std::ref(context), std::ref(stateHandler)));
+    }
+  };
+  return {trigger, std::move(leadsTo), typeid(State), configure,
+          [](Configuration from, Trigger by) { from.AllowTransition<State>(by); }};
+}
+
+std::vector<Screen> ListScreens() {
+  using enum Trigger;
+  std::vector<Screen> screens;
+  return screens;
+}
+
+void Allow(Configuration from, const std::vector<Trigger>& triggers, const std::vector<Screen>& screens) {
+  for (const Screen& screen : screens) {
+    if (std::ranges::count(triggers, screen.trigger) > 0) screen.allowFrom(from, screen.trigger);
+  }
+}
+
+}  // namespace
+
+void Configure(Machine& machine, AbstractContext& context, IRootStateHandler& stateHandler) {
+  using Bootstrap::BootstrapState;
+  const std::vector<Screen> screens = ListScreens();
+  Allow(machine.ConfigureInitialState<BootstrapState>(
+            FactoryOf<BootstrapState>(std::ref(context), std::ref(stateHandler))),
+        {Trigger::MainMenu, Trigger::TutorialRobotAssembly, Trigger::Gameplay}, screens);
+  for (const Screen& screen : screens) Allow(screen.configure(machine, context, stateHandler), screen.leadsTo, screens);
+}
+
+bool IsTargetOf(Trigger trigger, std::type_index state) {
+  return std::ranges::any_of(ListScreens(),
+                             [&](const Screen& screen) { return screen.trigger == trigger && screen.state == state; });
+}
+
+}  // namespace Feature::Implementations::Main::RootStates

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/Framework.h"
+#include "framework/assets/Disposables.h"
+#include "framework/statemachine/IStateMachineHook.h"
+
+namespace Engine {
+class Transform;
+}
+namespace Feature::SaveFile {
+class SaveFileService;
+}
+
+namespace Feature::Loading {
+
+class LoadingScreen;
+
+/// Puts the loading screen up before a screen is left for a battle, and takes it down once the battle has entered.
+class LoadingStateMachineHook final : public Quillfen::RuntimeStateMachine::API::IStateMachineHook, public IDisposable {
+ public:
+  using HookEnterPayload = Quillfen::RuntimeStateMachine::Data::HookEnterPayload;
+  using HookExitPayload = Quillfen::RuntimeStateMachine::Data::HookExitPayload;
+
+  static constexpr char LoadingScreenKey[] = "LoadingScreen";
+  static constexpr char LoadingLogoKey[] = "LoadingLogo";
+  static constexpr char LoadingTipsConfigKey[] = "LoadingTipsConfig";
+
+  Engine::Task<> Initialize(Engine::Ref<Engine::Transform> loadingScreenParent,
+                            AssetProviderFactory* assetProviderFactory,
+                            Engine::Ref<SaveFile::SaveFileService> saveFileService, Engine::CancellationToken token);
+  void Dispose() override;
+
+  Engine::Task<> OnBeforeExit(HookExitPayload exitPayload, Engine::CancellationToken token) override;
+  Engine::Task<> OnAfterExit(HookExitPayload, Engine::CancellationToken) override { return {}; }
+  Engine::Task<> OnBeforeEnter(HookEnterPayload, Engine::CancellationToken) override { return {}; }
+  Engine::Task<> OnAfterEnter(HookEnterPayload enterPayload, Engine::CancellationToken token) override;
+
+ private:
+  bool IsNewPlayer() const;
+
+  std::shared_ptr<IAssetProvider> _assetProvider;
+  Engine::Ref<SaveFile::SaveFileService> _saveFileService;
+  Engine::Ref<LoadingScreen> _loadingScreen;
+};
+
+}  // namespace Feature::Loading
