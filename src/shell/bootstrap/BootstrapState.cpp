@@ -1,5 +1,11 @@
 #include "shell/bootstrap/BootstrapState.h"
 
+#include "analytics/pipeline/AnalyticsService.h"
+#include "analytics/tracker/CogspireUserPropertiesTracker.h"
+#include "analytics/userproperties/UserPropertiesService.h"
+#include "campaign/composer/GameplayItemsResolver.h"
+#include "campaign/composer/GameplayPayloadComposer.h"
+#include "campaign/missions/MissionsManager.h"
 #include "engine/scene/Runtime.h"
 #include "framework/assets/AssetProvider.h"
 #include "framework/backbutton/BackButtonService.h"
@@ -10,6 +16,7 @@
 #include "shell/identity/InstallationTokenProvider.h"
 #include "shell/savefile/SaveFileService.h"
 #include "shell/storage/PersistentStorage.h"
+#include "workshop/inventory/InventoryService.h"
 
 namespace Feature::Bootstrap {
 
@@ -45,8 +52,10 @@ Task<> BootstrapState::OnEnter(Engine::CancellationToken token) {
 Task<> BootstrapState::InitializeAndRunAsync() {
   Service<TimerHandler>().Initialize();
   Service<TimerHandler>().Run();
+  Service<Quillfen::ApplicationFlow::FlowTracker>().Initialize();
 
   co_await InitializeStorage();
+  co_await InitializeAnalytics();
   co_await InitializeProjectServices();
 }
 
@@ -57,11 +66,29 @@ Task<> BootstrapState::InitializeStorage() {
   co_await Service<SaveFileService>().Initialize();
 }
 
+Task<> BootstrapState::InitializeAnalytics() {
+  auto& analytics = Service<Quillfen::Analytics::AnalyticsService>();
+  analytics.Initialize();
+
+  auto& gameProperties = Service<Analytics::CogspireUserPropertiesTracker>();
+  co_await Service<Quillfen::UserProperties::UserPropertiesStorageHandler>().Initialize({&gameProperties});
+  gameProperties.Initialize();
+
+  Service<Quillfen::UserProperties::UserPropertiesService>().Initialize({});
+  co_await analytics.CompleteCompositionAsync({});
+}
+
 Task<> BootstrapState::InitializeProjectServices() {
+  co_await Service<Missions::MissionsManager>().Initialize(*_assetProvider);
+  co_await Service<Composer::GameplayPayloadComposer>().Initialize(*_assetProvider);
+  co_await Service<Composer::GameplayItemsResolver>().Initialize(*_assetProvider);
+
   const std::shared_ptr<ServicesConfig> config = co_await _servicesConfigLoading;
   if (!config) throw Engine::ContentError("The asset \"ServicesConfig\" is of another type.");
   _saveFileData = &Service<SaveFileService>().SaveData();
   InitializeSound(*config);
+  Service<Inventory::InventoryConfigService>().Init(config->InventoryConfig);
+  Service<Inventory::InventoryService>().Init();
   Service<Common::BackButton::BackButtonService>().Init();
 }
 

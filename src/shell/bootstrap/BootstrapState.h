@@ -30,6 +30,7 @@ class BootstrapState final : public StateBase<> {
  private:
   Engine::Task<> InitializeAndRunAsync();
   Engine::Task<> InitializeStorage();
+  Engine::Task<> InitializeAnalytics();
   Engine::Task<> InitializeProjectServices();
   void InitializeSound(const ServicesConfig& config);
 

@@ -7,6 +7,7 @@ namespace Feature::Bootstrap {
 void ServicesConfig::Describe(Engine::Fields& fields) {
   fields("MusicManager", MusicManager).Required();
   fields("FeedbackListener", FeedbackListener).Required();
+  fields("InventoryConfig", InventoryConfig).Required();
 }
 
 }  // namespace Feature::Bootstrap

@@ -3,6 +3,7 @@
 #include "engine/assets/Template.h"
 #include "shell/music/CrossfadeMusicManager.h"
 #include "shell/music/FeedbackListener.h"
+#include "workshop/inventory/InventoryConfig.h"
 
 namespace Feature::Bootstrap {
 
@@ -12,6 +13,7 @@ struct ServicesConfig final : Engine::Asset {
 
   Engine::Template<Feature::MusicManager::CrossfadeMusicManager> MusicManager;
   Engine::Template<Feature::MusicManager::FeedbackListener> FeedbackListener;
+  std::shared_ptr<Inventory::InventoryConfig> InventoryConfig;
 };
 
 }  // namespace Feature::Bootstrap

@@ -1,10 +1,17 @@
 #include "shell/entry/RootContext.h"
 
+#include "analytics/tracker/AnalyticsTracker.h"
+#include "analytics/tracker/CogspireUserPropertiesTracker.h"
+#include "campaign/composer/GameplayItemsResolver.h"
+#include "campaign/composer/GameplayPayloadComposer.h"
+#include "campaign/missions/MissionsManager.h"
+#include "campaign/rewards/RewardsService.h"
 #include "framework/assets/AssetProvider.h"
 #include "framework/backbutton/BackButtonService.h"
 #include "framework/timers/TimerHandler.h"
 #include "framework/tracking/MonoTracker.h"
 #include "shell/savefile/SaveFileService.h"
+#include "workshop/inventory/InventoryService.h"
 
 namespace Feature::Implementations::Main::RootContext {
 namespace {
@@ -32,11 +39,19 @@ void PrepareZeroDependentElements(ServiceLocatorContext& applicationContext) {
   SetReady<AssetProviderFactory>(applicationContext);
   SetReady<TimerHandler>(applicationContext);
   SetReady<MonoTracker>(applicationContext);
+  SetReady<Inventory::InventoryConfigService>(applicationContext);
   SetReady<Common::BackButton::BackButtonService>(applicationContext);
 }
 
 void PrepareDependentElements(ServiceLocatorContext& applicationContext) {
   SetLazy<SaveFile::SaveFileService>(applicationContext);
+  SetLazy<Analytics::CogspireUserPropertiesTracker>(applicationContext);
+  SetLazy<Analytics::AnalyticsTracker>(applicationContext);
+  SetLazy<Inventory::InventoryService>(applicationContext);
+  SetLazy<Missions::MissionsManager>(applicationContext);
+  SetLazy<Composer::GameplayItemsResolver>(applicationContext);
+  SetLazy<Composer::GameplayPayloadComposer>(applicationContext);
+  SetLazy<Rewards::RewardsService>(applicationContext);
 }
 
 }  // namespace Feature::Implementations::Main::RootContext
