@@ -1,7 +1,12 @@
 #include "shell/bootstrap/BootstrapState.h"
 
 #include "analytics/pipeline/AnalyticsService.h"
+#include "analytics/proxies/AmplitudeProxy.h"
+#include "analytics/proxies/CommonAnalytics.h"
+#include "analytics/sessions/SessionAnalytics.h"
 #include "analytics/tracker/CogspireUserPropertiesTracker.h"
+#include "analytics/userproperties/CommonUserPropertiesTracker.h"
+#include "analytics/userproperties/SessionUserPropertiesTracker.h"
 #include "analytics/userproperties/UserPropertiesService.h"
 #include "campaign/composer/GameplayItemsResolver.h"
 #include "campaign/composer/GameplayPayloadComposer.h"
@@ -15,6 +20,7 @@
 #include "shell/bootstrap/ServicesConfig.h"
 #include "shell/identity/InstallationTokenProvider.h"
 #include "shell/savefile/SaveFileService.h"
+#include "shell/savefile/SessionDataStorage.h"
 #include "shell/storage/PersistentStorage.h"
 #include "workshop/inventory/InventoryService.h"
 
@@ -67,15 +73,27 @@ Task<> BootstrapState::InitializeStorage() {
 }
 
 Task<> BootstrapState::InitializeAnalytics() {
-  auto& analytics = Service<Quillfen::Analytics::AnalyticsService>();
-  analytics.Initialize();
+  using namespace Quillfen::Analytics;
+  using namespace Quillfen::Sessions;
+  using namespace Quillfen::UserProperties;
 
+  Service<AnalyticsService>().Initialize();
+  Service<SessionAnalytics>().Initialize();
+  Service<SessionTracker>().Initialize(std::make_shared<SaveFile::SessionDataStorage>(Service<SaveFileService>()));
+
+  auto& commonProperties = Service<CommonUserPropertiesTracker>();
+  auto& sessionProperties = Service<SessionUserPropertiesTracker>();
   auto& gameProperties = Service<Analytics::CogspireUserPropertiesTracker>();
-  co_await Service<Quillfen::UserProperties::UserPropertiesStorageHandler>().Initialize({&gameProperties});
+  co_await Service<UserPropertiesStorageHandler>().Initialize({&commonProperties, &sessionProperties, &gameProperties});
+  commonProperties.Initialize();
+  sessionProperties.Initialize();
   gameProperties.Initialize();
 
-  Service<Quillfen::UserProperties::UserPropertiesService>().Initialize({});
-  co_await analytics.CompleteCompositionAsync({});
+  co_await Service<CommonAnalytics>().InitializeAsync();
+  Service<AdjustProxy>().Initialize();
+  Service<AmplitudeProxy>().Initialize();
+  Service<UserPropertiesService>().Initialize({&Service<AmplitudeUserPropertiesProxy>()});
+  co_await Service<AnalyticsService>().CompleteCompositionAsync({&Service<AdjustProxy>(), &Service<AmplitudeProxy>()});
 }
 
 Task<> BootstrapState::InitializeProjectServices() {

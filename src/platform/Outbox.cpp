@@ -1,0 +1,44 @@
+#include "platform/Outbox.h"
+
+#include <fstream>
+#include <utility>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Runtime.h"
+#include "platform/FileSystem.h"
+
+namespace Platform {
+
+using namespace Engine;
+
+Outbox::Outbox(std::string_view name) : _file(Application::DataFolder() / "outbox" / Format("{0}.jsonl", name)) {}
+
+void Outbox::Add(const Json& line) {
+  constexpr std::size_t kBatchBytes = 8192;
+  _waiting += line.Dump() + '\n';
+  if (_waiting.size() >= kBatchBytes) Flush();
+}
+
+void Outbox::Flush() {
+  if (_waiting.empty()) return;
+  try {
+    Write(std::exchange(_waiting, {}));
+  } catch (const std::exception& error) {
+    Log::Warning(Format("Analytics have been dropped. {0}", error.what()));
+  }
+}
+
+void Outbox::Write(const std::string& lines) const {
+  // Unlike the save, this is not worth holding up a frame for a sync.
+  std::filesystem::create_directories(_file.parent_path());
+  if (!(std::ofstream(_file, std::ios::app) << lines << std::flush)) throw IoError("Cannot write " + _file.string());
+  if (std::filesystem::file_size(_file) <= kMostBytes) return;
+
+  FileSystem files;
+  const std::string all = files.Read(_file);
+  files.Replace(_file, std::string_view(all).substr(all.find('\n', all.size() - kMostBytes / 2) + 1));
+}
+
+}  // namespace Platform
