@@ -1,5 +1,6 @@
 #include "battle/flow/EnemyConfigScriptable.h"
 
+#include "battle/waves/Capsule.h"
 #include "engine/assets/Fields.h"
 
 namespace Feature::Gameplay::Configs {

@@ -6,6 +6,10 @@
 #include "battle/flow/GearConfigs.h"
 #include "engine/assets/Template.h"
 
+namespace Feature::Gameplay {
+class Capsule;
+}
+
 namespace Feature::Gameplay::Configs {
 
 /// One type of enemy, and the capsule that it comes in.
@@ -13,14 +17,14 @@ class EnemyConfigScriptable final : public Engine::Asset {
  public:
   void Describe(Engine::Fields& fields) override;
 
-  const Engine::Template<>& CapsulePrefab() const { return _capsulePrefab; }
+  const Engine::Template<Capsule>& CapsulePrefab() const { return _capsulePrefab; }
   /// Robots to a capsule.
   int Amount() const { return _amountPerCapsule; }
   const EnemyConfig& GetEnemyConfig() const { return _enemyConfig; }
   CharacterDescription GetCharacterDescription(int level) const;
 
  private:
-  Engine::Template<> _capsulePrefab;
+  Engine::Template<Capsule> _capsulePrefab;
   int _amountPerCapsule = 1;
   EnemyConfig _enemyConfig;
   CharacterConfig _config;

@@ -1,0 +1,64 @@
+#include "battle/presentation/EmojiView.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/FeedbackPlayer.h"
+#include "engine/assets/Fields.h"
+#include "engine/async/Waits.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+
+namespace Feature::Gameplay {
+
+using namespace Engine;
+
+namespace {
+constexpr AnimatorParameter kEmojiDefault = "emoji_default";
+constexpr AnimatorParameter kEmojiAppear = "emoji_appear";
+constexpr float kResetSeconds = 0.1f;
+constexpr float kSecondsBeforeSound = 1;
+}  // namespace
+
+void EmojiView::Describe(Fields& fields) {
+  fields("_image", _image).Required();
+  fields("_animator", _animator).OrFromSameObject().Required();
+  fields("_sound", _sound);
+  fields("_emojiAngrySprite", _emojiAngrySprite);
+  fields("_emojiWaveSprite", _emojiWaveSprite);
+  fields("_emojiDeadSprite", _emojiDeadSprite);
+  fields("_emojiHappySprite", _emojiHappySprite);
+  fields("_emojiThumbsUpSprite", _emojiThumbsUpSprite);
+}
+
+void EmojiView::ShowEmoji(EmojiType emojiType) {
+  _image->SetSprite(SpriteOf(emojiType));
+  Pop(++_latestShowing).Forget();
+}
+
+const std::shared_ptr<Sprite>& EmojiView::SpriteOf(EmojiType emojiType) const {
+  switch (emojiType) {
+    case EmojiType::Angry:
+      return _emojiAngrySprite;
+    case EmojiType::Wave:
+      return _emojiWaveSprite;
+    case EmojiType::Dead:
+      return _emojiDeadSprite;
+    case EmojiType::Happy:
+      return _emojiHappySprite;
+    case EmojiType::ThumbsUp:
+      return _emojiThumbsUpSprite;
+  }
+  throw ArgumentOutOfRangeError("emojiType");
+}
+
+Task<> EmojiView::Pop(int showing) {
+  _animator->SetBool(kEmojiDefault, true);
+  co_await Delay(kResetSeconds);
+  if (showing != _latestShowing) co_return;
+
+  _animator->SetBool(kEmojiDefault, false);
+  _animator->SetTrigger(kEmojiAppear);
+  co_await Delay(kSecondsBeforeSound);
+  if (showing == _latestShowing && _sound) _sound->Play();
+}
+
+}  // namespace Feature::Gameplay
