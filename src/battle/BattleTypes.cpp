@@ -1,9 +1,19 @@
 #include "battle/BattleTypes.h"
 
+#include "battle/behaviours/AICompanionEmojis.h"
+#include "battle/behaviours/CompanionBehaviour.h"
+#include "battle/behaviours/EnemyBehaviour.h"
+#include "battle/behaviours/PlayerBehaviour.h"
+#include "battle/behaviours/SwarmBehaviour.h"
 #include "battle/character/FighterTypes.h"
 #include "battle/flow/EnemyConfigScriptable.h"
 #include "battle/flow/GearConfigs.h"
 #include "battle/flow/MissionConfig.h"
+#include "battle/level/ArenaMap.h"
+#include "battle/level/Backdrop.h"
+#include "battle/level/Level.h"
+#include "battle/presentation/EmojiView.h"
+#include "battle/waves/Capsule.h"
 #include "engine/assets/TypeRegistry.h"
 #include "shell/ServiceTypes.h"
 
@@ -17,6 +27,17 @@ void RegisterBattleTypes(Engine::TypeRegistry& types) {
   types.Add<Feature::Gameplay::Configs::MeleeWeaponConfigScriptable>();
   types.Add<Feature::Gameplay::Configs::EnemyConfigScriptable>();
   types.Add<Feature::Gameplay::Data::Scriptables::MissionConfig>();
+  types.Add<Feature::Gameplay::Level>();
+  types.Add<Feature::Gameplay::ArenaMap>();
+  types.Add<Feature::Gameplay::Backdrop>();
+  types.Add<Feature::Gameplay::Capsule>();
+  types.Add<Feature::Gameplay::PlayerBehaviour>();
+  types.Add<Feature::Gameplay::EnemyBehaviour>();
+  types.Add<Feature::Gameplay::CompanionBehaviour>();
+  types.Add<Feature::Gameplay::AICompanionEmojis>();
+  types.Add<Feature::Gameplay::EmojiView>();
+  types.Add<Feature::Gameplay::SwarmBehaviour>();
+  types.Add<Feature::Gameplay::SwarmDetonation>();
 }
 
 }  // namespace Cogspire

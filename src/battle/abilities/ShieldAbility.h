@@ -14,6 +14,8 @@ class ShieldAbility final : public CharacterAbilityBase, public Plugins::ObjectT
   Configs::TeamId GetTeamId() const;
 
  private:
+  void ActivateAbility() override;
+
   float _radius = 0;
   bool _isActive = false;
 };
