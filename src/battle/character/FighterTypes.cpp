@@ -8,6 +8,7 @@
 #include "battle/character/CharacterKickback.h"
 #include "battle/character/CharacterMovement.h"
 #include "battle/modifiers/CharacterBoosters.h"
+#include "battle/modifiers/CharacterFreeze.h"
 #include "battle/modifiers/WeaponChargerAIModule.h"
 #include "battle/presentation/AimingConeMeshBuilder.h"
 #include "battle/presentation/CharacterDamageEffect.h"
@@ -51,6 +52,7 @@ void RegisterFighterTypes(Engine::TypeRegistry& types) {
   types.Add<CharacterMovement>();
 
   types.Add<CharacterBoosters>();
+  types.Add<CharacterFreeze>();
   types.Add<WeaponChargerAIModule>();
 
   types.Add<AimingConeMeshBuilder>();
