@@ -6,6 +6,8 @@
 #include "engine/animation/TweenAnimation.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/gui/LogConsole.h"
+#include "engine/gui/PerformanceMonitor.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Layer.h"
@@ -27,6 +29,9 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.Add<AudioSource>();
   types.Add<AudioListener>();
   RegisterUITypes(types);
+  types.Add<GuiSkin>();
+  types.Add<PerformanceMonitor>();
+  types.Add<LogConsole>();
 }
 
 }  // namespace Engine

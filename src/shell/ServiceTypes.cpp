@@ -1,5 +1,7 @@
 #include "shell/ServiceTypes.h"
 
+#include "debug/menu/ImGuiSizeSettings.h"
+#include "debug/menu/OverlayBindings.h"
 #include "engine/assets/TypeRegistry.h"
 #include "framework/FrameworkTypes.h"
 #include "shell/clock/ServerProtectedTime.h"
@@ -22,6 +24,11 @@ void RegisterServiceTypes(Engine::TypeRegistry& types) {
   types.Add<Feature::MusicManager::FeedbackListener>();
   types.Add<Feature::UI::MainCanvas>();
   types.Add<Feature::UI::SplashScreen>();
+  types.Add<Quillfen::DebugMenu::Implementation::OverlayDebugMenu>();
+  types.Add<Quillfen::DebugMenu::Utilities::OverlayBindings>();
+  types.Add<Quillfen::DebugMenu::Utilities::KeyPressedDetector>();
+  types.Add<Quillfen::DebugMenu::Utilities::SwipeDetector>();
+  types.Add<Quillfen::DebugMenu::Implementation::ImGuiSizeSettings>();
 }
 
 }  // namespace Cogspire

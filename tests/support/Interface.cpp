@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/gui/Gui.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EventSystem.h"
@@ -69,6 +71,12 @@ bool SameLetters(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
+void ForEachGuiWidget(auto visit) {
+  for (const Ref<GuiRenderer>& gui : Scene::Current().FindAll<GuiRenderer>()) {
+    for (const Gui::Widget& widget : gui->GetGui().Widgets()) visit(*gui, widget);
+  }
+}
+
 }  // namespace
 
 const std::string& VisibleControl::Label() const {
@@ -81,6 +89,9 @@ const std::string& VisibleControl::Label() const {
 std::vector<std::string> VisibleTexts() {
   std::vector<std::string> texts;
   ForEachVisibleText([&](const Text&, std::string shown) { texts.push_back(std::move(shown)); });
+  ForEachGuiWidget([&](const GuiRenderer&, const Gui::Widget& widget) {
+    if (!widget.text.empty()) texts.push_back(widget.text);
+  });
   return texts;
 }
 
@@ -101,6 +112,9 @@ std::vector<VisibleControl> VisibleControls() {
       if (owner && control.object == &owner->GetSceneObject()) control.texts.push_back(shown);
     }
   });
+  ForEachGuiWidget([&](const GuiRenderer& gui, const Gui::Widget& widget) {
+    if (widget.isControl) controls.push_back({gui.GetSceneObject(), {widget.text}, widget.area.Center()});
+  });
   return controls;
 }
 
@@ -112,8 +126,11 @@ bool Tap(VirtualHost& host, std::string_view label) {
   const auto found = std::find_if(controls.rbegin(), controls.rend(), [&](const VisibleControl& control) {
     return isLabel(control.object->Name()) || std::ranges::any_of(control.texts, isLabel);
   });
-  if (found != controls.rend()) TapAt(host, found->point);
-  return found != controls.rend();
+  if (found == controls.rend()) return false;
+  const bool isImmediateMode = static_cast<bool>(found->object->GetComponent<GuiRenderer>());
+  TapAt(host, found->point);
+  if (isImmediateMode) host.RunFrames(3);  // Its layout follows a click by a pass or two.
+  return true;
 }
 
 void Drag(VirtualHost& host, Vector2 from, Vector2 to, int frames) {

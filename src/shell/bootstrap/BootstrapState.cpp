@@ -11,12 +11,14 @@
 #include "campaign/composer/GameplayItemsResolver.h"
 #include "campaign/composer/GameplayPayloadComposer.h"
 #include "campaign/missions/MissionsManager.h"
+#include "debug/gamemenus/CogspireTopDebugMenu.h"
 #include "engine/scene/Runtime.h"
 #include "framework/assets/AssetProvider.h"
 #include "framework/backbutton/BackButtonService.h"
 #include "framework/registry/AbstractContext.h"
 #include "framework/timers/TimerHandler.h"
 #include "framework/tracking/MonoTracker.h"
+#include "shell/bootstrap/DebugServicesConfig.h"
 #include "shell/bootstrap/ServicesConfig.h"
 #include "shell/identity/InstallationTokenProvider.h"
 #include "shell/savefile/SaveFileService.h"
@@ -52,6 +54,8 @@ bool BootstrapState::IsDebugMenuEnabled() { return Engine::Application::IsDevelo
 Task<> BootstrapState::OnEnter(Engine::CancellationToken token) {
   _assetProvider = _assetProviderFactory.Create();
   _servicesConfigLoading = _assetProvider->LoadAsset<ServicesConfig>(ServicesConfigKey, token);
+  if (IsDebugMenuEnabled())
+    _debugServicesConfigLoading = _assetProvider->LoadAsset<DebugServicesConfig>(DebugServicesConfigKey, token);
   return {};
 }
 
@@ -63,6 +67,7 @@ Task<> BootstrapState::InitializeAndRunAsync() {
   co_await InitializeStorage();
   co_await InitializeAnalytics();
   co_await InitializeProjectServices();
+  if (IsDebugMenuEnabled()) co_await InitializeDebugServices();
 }
 
 Task<> BootstrapState::InitializeStorage() {
@@ -108,6 +113,15 @@ Task<> BootstrapState::InitializeProjectServices() {
   Service<Inventory::InventoryConfigService>().Init(config->InventoryConfig);
   Service<Inventory::InventoryService>().Init();
   Service<Common::BackButton::BackButtonService>().Init();
+}
+
+Task<> BootstrapState::InitializeDebugServices() {
+  const std::shared_ptr<DebugServicesConfig> config = co_await _debugServicesConfigLoading;
+  if (!config) throw Engine::ContentError("The asset \"DebugServicesConfig\" is of another type.");
+  InstantiateGlobalObject(config->FPSCounter);
+  InstantiateGlobalObject(config->LogConsole);
+  InstantiateService(config->DebugMenu)
+      ->SetTopLevelMenu(std::make_shared<Debug::CogspireTopDebugMenu>(_abstractContext, _stateHandler));
 }
 
 void BootstrapState::InitializeSound(const ServicesConfig& config) {

@@ -12,12 +12,14 @@ struct SaveFileData;
 
 namespace Feature::Bootstrap {
 
+struct DebugServicesConfig;
 struct ServicesConfig;
 
 /// The first root state: initialises every service, in an order that matters, and routes to the first screen.
 class BootstrapState final : public StateBase<> {
  public:
   static constexpr char ServicesConfigKey[] = "ServicesConfig";
+  static constexpr char DebugServicesConfigKey[] = "DebugServicesConfig";
 
   BootstrapState(AbstractContext& abstractContext, Main::API::IRootStateHandler& stateHandler);
 
@@ -32,6 +34,8 @@ class BootstrapState final : public StateBase<> {
   Engine::Task<> InitializeStorage();
   Engine::Task<> InitializeAnalytics();
   Engine::Task<> InitializeProjectServices();
+  Engine::Task<> InitializeDebugServices();
+  static void InstantiateGlobalObject(const Engine::Template<>& object) { Engine::Instantiate(object); }
   void InitializeSound(const ServicesConfig& config);
 
   template <typename T>
@@ -47,6 +51,7 @@ class BootstrapState final : public StateBase<> {
   std::shared_ptr<IAssetProvider> _assetProvider;
   SaveFile::SaveFileData* _saveFileData = nullptr;
   Engine::Task<std::shared_ptr<ServicesConfig>> _servicesConfigLoading;
+  Engine::Task<std::shared_ptr<DebugServicesConfig>> _debugServicesConfigLoading;
 };
 
 }  // namespace Feature::Bootstrap

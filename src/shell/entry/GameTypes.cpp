@@ -2,6 +2,7 @@
 
 #include "debug/DebugTypes.h"
 #include "engine/assets/TypeRegistry.h"
+#include "shell/bootstrap/DebugServicesConfig.h"
 #include "shell/bootstrap/ServicesConfig.h"
 #include "shell/entry/ApplicationEntryPoint.h"
 #include "shell/loading/LoadingScreen.h"
@@ -15,6 +16,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
   types.Add<Feature::Bootstrap::ServicesConfig>();
   types.Add<Feature::Loading::LoadingScreen>();
   types.Add<Feature::Loading::LoadingTipsConfig>();
+  types.Add<Feature::Bootstrap::DebugServicesConfig>();
 }
 
 }  // namespace Cogspire

@@ -1,5 +1,6 @@
 #include "shell/entry/RootGameController.h"
 
+#include "debug/gamemenus/DebugProxyState.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/Runtime.h"
 #include "framework/assets/AssetProvider.h"
@@ -79,6 +80,14 @@ void RootGameController::Move(Trigger trigger, std::any payload) {
   FireInternal([=, this] { _stateMachine->Fire(trigger, payload, _cancellationTokenSource.Token()).Forget(); });
 }
 
-void RootGameController::FireInternal(const std::function<void()>& action) { action(); }
+void RootGameController::FireInternal(const std::function<void()>& action) {
+  if (!IsDebugMenuEnabled()) return action();
+  try {
+    action();
+  } catch (const ArgumentError&) {
+    const auto payload = std::make_shared<Debug::DebugProxyStatePayload>(Debug::DebugProxyStatePayload{action});
+    _stateMachine->Fire(Trigger::DebugProxyState, payload, _cancellationTokenSource.Token()).Forget();
+  }
+}
 
 }  // namespace Feature::Implementations::Main

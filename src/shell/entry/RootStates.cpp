@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "debug/gamemenus/DebugProxyState.h"
 #include "engine/scene/Runtime.h"
 #include "framework/registry/AbstractContext.h"
 #include "shell/bootstrap/BootstrapState.h"
@@ -40,6 +41,16 @@ std::vector<Screen> ListScreens() {
   return screens;
 }
 
+/// Lets every screen lead to the proxy, and the proxy to every screen.
+void AddDebugProxy(std::vector<Screen>& screens) {
+  std::vector<Trigger> everywhere;
+  for (Screen& screen : screens) {
+    everywhere.push_back(screen.trigger);
+    screen.leadsTo.push_back(Trigger::DebugProxyState);
+  }
+  screens.push_back(ScreenOf<Debug::DebugProxyState>(Trigger::DebugProxyState, std::move(everywhere)));
+}
+
 void Allow(Configuration from, const std::vector<Trigger>& triggers, const std::vector<Screen>& screens) {
   for (const Screen& screen : screens) {
     if (std::ranges::count(triggers, screen.trigger) > 0) screen.allowFrom(from, screen.trigger);
@@ -50,7 +61,8 @@ void Allow(Configuration from, const std::vector<Trigger>& triggers, const std::
 
 void Configure(Machine& machine, AbstractContext& context, IRootStateHandler& stateHandler) {
   using Bootstrap::BootstrapState;
-  const std::vector<Screen> screens = ListScreens();
+  std::vector<Screen> screens = ListScreens();
+  if (Engine::Application::IsDevelopmentBuild()) AddDebugProxy(screens);
   Allow(machine.ConfigureInitialState<BootstrapState>(
             FactoryOf<BootstrapState>(std::ref(context), std::ref(stateHandler))),
         {Trigger::MainMenu, Trigger::TutorialRobotAssembly, Trigger::Gameplay}, screens);
