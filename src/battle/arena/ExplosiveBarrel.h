@@ -1,0 +1,46 @@
+#pragma once
+
+#include "battle/arena/DestructibleBox.h"
+#include "battle/arena/ExplosionService.h"
+
+namespace Engine {
+class Image;
+}
+
+namespace Feature::Gameplay {
+
+/// Shows how far a blast will reach, and a disc that fills that circle as the fuse burns.
+class ExplosionProgressBar final : public Engine::Component {
+ public:
+  /// In world units.
+  void SetRadius(float value);
+  void UpdateProgress(float value);
+
+  void Describe(Engine::Fields& fields) override;
+
+ private:
+  Engine::Ref<Engine::Image> _staticCircle;
+  Engine::Ref<Engine::Image> _dynamicCircle;
+};
+
+/// A box that, once broken, burns a fuse and then blows up friend and foe.
+class ExplosiveBarrel final : public DestructibleBox {
+ public:
+  void Describe(Engine::Fields& fields) override;
+
+ private:
+  void OnStart() override;
+  void OnFrame() override;
+  void OnPhysicsStep() override;
+  void OnBoxDestroyed() override;
+
+  float _explosionDelay = 0;
+  Engine::Ref<ExplosionProgressBar> _progress;
+  Engine::Ref<Engine::Transform> _canvas;
+  ExplosionParameters _explosionParameters;
+
+  bool _activated = false;
+  float _timer = 0;
+};
+
+}  // namespace Feature::Gameplay
