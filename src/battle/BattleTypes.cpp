@@ -6,6 +6,7 @@
 #include "battle/behaviours/PlayerBehaviour.h"
 #include "battle/behaviours/SwarmBehaviour.h"
 #include "battle/character/FighterTypes.h"
+#include "battle/flow/BattleSceneTypes.h"
 #include "battle/flow/EnemyConfigScriptable.h"
 #include "battle/flow/GearConfigs.h"
 #include "battle/flow/MissionConfig.h"
@@ -22,6 +23,7 @@ namespace Cogspire {
 void RegisterBattleTypes(Engine::TypeRegistry& types) {
   RegisterServiceTypes(types);
   Feature::Gameplay::RegisterFighterTypes(types);
+  Feature::Gameplay::RegisterBattleSceneTypes(types);
   types.Add<Feature::Gameplay::Configs::CharacterCostumeConfigScriptable>();
   types.Add<Feature::Gameplay::Configs::RangedWeaponConfigScriptable>();
   types.Add<Feature::Gameplay::Configs::MeleeWeaponConfigScriptable>();

@@ -10,6 +10,7 @@
 #include "engine/gui/PerformanceMonitor.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/UITypes.h"
 
@@ -17,6 +18,7 @@ namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
   types.Add<LayerSettings>();
+  types.AddFileType(".txt", TextAsset::Load);
   RegisterPhysicsTypes(types);
   RegisterRenderTypes(types);
   types.Add<AnimationClip>();

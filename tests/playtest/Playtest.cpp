@@ -27,8 +27,12 @@ Playtest::Playtest(HostSetup setup) : VirtualHost(WithGameTypes(std::move(setup)
       Engine::Instantiate<ApplicationEntryPoint>(Engine::LoadAsset<Engine::ObjectTemplate>(Engine::kFirstScene));
 }
 
+Feature::StateBase<>* Playtest::RunningState() const {
+  return _entryPoint->Controller() ? _entryPoint->Controller()->RunningState() : nullptr;
+}
+
 std::string Playtest::State() const {
-  const auto* state = _entryPoint->Controller() ? _entryPoint->Controller()->RunningState() : nullptr;
+  const auto* state = RunningState();
   return state ? Engine::TypeName(typeid(*state)) : "";
 }
 

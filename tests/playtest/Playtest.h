@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Errors.h"
+#include "framework/Framework.h"
 #include "framework/registry/AbstractContext.h"
 #include "shell/navigation/IRootStateHandler.h"
 #include "support/VirtualHost.h"
@@ -29,6 +30,8 @@ class Playtest : public VirtualHost {
   void Run(std::string_view script);
   void Run(std::istream& script);
 
+  /// Null during a transition.
+  Feature::StateBase<>* RunningState() const;
   /// The class name of the root state that runs; empty during a transition.
   std::string State() const;
   /// Throws `CommandError` if that state does not come to run.

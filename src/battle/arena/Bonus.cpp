@@ -4,6 +4,7 @@
 #include "battle/character/Character.h"
 #include "battle/character/CharactersPool.h"
 #include "battle/flow/GameplayContext.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Clock.h"

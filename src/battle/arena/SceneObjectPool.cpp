@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Errors.h"
 #include "engine/assets/Fields.h"
 
 namespace Feature::Gameplay::Utility {

@@ -1,7 +1,7 @@
 #include "battle/flow/GameplayContext.h"
 
 #include "battle/arena/BonusSpawner.h"
-#include "battle/arena/CapsulesSpawner.h"
+#include "battle/waves/CapsulesSpawner.h"
 #include "battle/arena/DynamicObjects.h"
 #include "battle/arena/ExplosionService.h"
 #include "battle/character/CharactersPool.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/arena/CapsulesSpawner.h"
+#include "battle/waves/CapsulesSpawner.h"
 #include "battle/arena/DynamicObjects.h"
 #include "battle/camera/GameplayCamera.h"
 #include "battle/character/Character.h"
@@ -16,6 +16,7 @@
 #include "battle/input/InputHandler.h"
 #include "battle/joystick/JoyStick.h"
 #include "battle/level/Level.h"
+#include "engine/core/Format.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Runtime.h"
 #include "framework/assets/AssetProvider.h"

@@ -1,6 +1,7 @@
 #include "battle/hud/HealthBar.h"
 
 #include "battle/character/Character.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Fields.h"
 #include "engine/ui/Image.h"

@@ -1,5 +1,6 @@
 #include "battle/hud/RedVignetteDamageEffect.h"
 
+#include "engine/scene/SceneObject.h"
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Clock.h"

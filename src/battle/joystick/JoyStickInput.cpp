@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/Errors.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Runtime.h"
@@ -81,9 +82,9 @@ void FrameInput::Describe(Fields& fields) {
   fields("m_keyCodesUp", m_keyCodesUp);
 }
 
-bool FrameInput::GetKeyDown(Key key) const { return std::ranges::count(m_keyCodesDown, key) > 0; }
-bool FrameInput::GetKey(Key key) const { return std::ranges::count(m_keyCodes, key) > 0; }
-bool FrameInput::GetKeyUp(Key key) const { return std::ranges::count(m_keyCodesUp, key) > 0; }
+bool FrameInput::GetKeyDown(Engine::Key key) const { return std::ranges::count(m_keyCodesDown, key) > 0; }
+bool FrameInput::GetKey(Engine::Key key) const { return std::ranges::count(m_keyCodes, key) > 0; }
+bool FrameInput::GetKeyUp(Engine::Key key) const { return std::ranges::count(m_keyCodesUp, key) > 0; }
 
 void JoyStickInput::Describe(Fields& fields) {
   fields("m_framesInputs", m_framesInputs);

@@ -19,6 +19,7 @@
 #include "framework/timers/TimerHandler.h"
 #include "framework/tracking/MonoTracker.h"
 #include "shell/bootstrap/DebugServicesConfig.h"
+#include "shell/bootstrap/FirstBattleTutorialCompletionHandler.h"
 #include "shell/bootstrap/ServicesConfig.h"
 #include "shell/identity/InstallationTokenProvider.h"
 #include "shell/savefile/SaveFileService.h"
@@ -67,6 +68,7 @@ Task<> BootstrapState::InitializeAndRunAsync() {
   co_await InitializeStorage();
   co_await InitializeAnalytics();
   co_await InitializeProjectServices();
+  MoveToFirstScreen();
   if (IsDebugMenuEnabled()) co_await InitializeDebugServices();
 }
 
@@ -130,6 +132,19 @@ void BootstrapState::InitializeSound(const ServicesConfig& config) {
   switches->SetIsMusicEnabled(_saveFileData->AppSettings.IsMusicEnabled);
   switches->SetIsSoundEnabled(_saveFileData->AppSettings.IsSoundEnabled);
   InstantiateService(config.MusicManager);
+}
+
+void BootstrapState::MoveToFirstScreen() {
+  const auto& progress = _saveFileData->GameProgress;
+  if (!progress.FirstBattleTutorialPassed) {
+    const auto payload = Service<Composer::GameplayPayloadComposer>().TutorialMissionPayload();
+    payload->CompletionHandler = std::make_shared<FirstBattleTutorialCompletionHandler>(_abstractContext, _stateHandler);
+    _stateHandler.MoveToCoreGameplay(payload);
+  } else if (!progress.RobotAssemblyTutorialPassed) {
+    _stateHandler.MoveToTutorialRobotAssembly();
+  } else {
+    _stateHandler.MoveToMainMenu();
+  }
 }
 
 }  // namespace Feature::Bootstrap

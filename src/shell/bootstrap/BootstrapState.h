@@ -37,6 +37,7 @@ class BootstrapState final : public StateBase<> {
   Engine::Task<> InitializeDebugServices();
   static void InstantiateGlobalObject(const Engine::Template<>& object) { Engine::Instantiate(object); }
   void InitializeSound(const ServicesConfig& config);
+  void MoveToFirstScreen();
 
   template <typename T>
   T& Service() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "debug/gamemenus/DebugProxyState.h"
+#include "battle/flow/GameplayState.h"
 #include "engine/scene/Runtime.h"
 #include "framework/registry/AbstractContext.h"
 #include "shell/bootstrap/BootstrapState.h"
@@ -38,6 +39,8 @@ Screen ScreenOf(Trigger trigger, std::vector<Trigger> leadsTo) {
 std::vector<Screen> ListScreens() {
   using enum Trigger;
   std::vector<Screen> screens;
+  screens.push_back(ScreenOf<Feature::Gameplay::GameplayState>(
+      Gameplay, {RewardsScreen, MainMenu, DialogScreen, RadiationZoneModeScreen, TutorialRobotAssembly}));
   return screens;
 }
 
