@@ -72,6 +72,7 @@ void CharacterFreeze::Unfreeze() {
   ShowIce(false);
   if (_body) _body->SetGravityScale(_gravityScale);
 
+  if (_character->GetRagdoll()) _character->GetRagdoll()->Hip()->SetFixedRotation(false);
   for (const StiffLimb& limb : _stiffLimbs) {
     Loosen(limb);
     if (limb.hinge) limb.hinge->SetEnabled(true);
@@ -83,6 +84,7 @@ void CharacterFreeze::Unfreeze() {
 void CharacterFreeze::FallApart() {
   if (_stiffLimbs.empty()) return;
   Rigidbody2D& hip = *_character->GetRagdoll()->Hip();
+  hip.SetFixedRotation(false);
   DestroyComponent(hip.GetComponent<HingeJoint2D>());
   for (const StiffLimb& limb : _stiffLimbs) {
     Loosen(limb);
@@ -112,6 +114,7 @@ void CharacterFreeze::ShowIce(bool isShown) {
 void CharacterFreeze::Stiffen() {
   if (!_character->GetRagdoll()) return;
   const Ref<Rigidbody2D> hip = _character->GetRagdoll()->Hip();
+  hip->SetFixedRotation(true);  // The root holds the hip up, so a statue that could turn would end up lying in mid-air.
   for (const auto& limb : GetComponentsInChildren<RagdollLimb>()) {
     if (limb->rigidbody == hip) continue;
     const StiffLimb stiff{limb->rigidbody, limb->GetComponent<HingeJoint2D>(),
