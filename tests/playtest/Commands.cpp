@@ -10,6 +10,7 @@
 #include "engine/input/InputFeed.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
+#include "playtest/Fight.h"
 #include "playtest/Playtest.h"
 #include "support/Interface.h"
 
@@ -100,6 +101,7 @@ const std::map<std::string_view, void (*)(Playtest&, Words&)> kCommands = {
     {"wait", [](Playtest& game, Words& words) { game.Wait(words.Number()); }},
     {"screenshot", [](Playtest&, Words& words) { Engine::Graphics::Current().SaveScreenshot(words.Rest()); }},
     {"until", [](Playtest& game, Words& words) { game.Until(words.Next()); }},
+    {"fight", [](Playtest& game, Words&) { Fight(game); }},
     {"show", Show},
     {"tap", TapButton},
     {"touch", Touch},

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Testing {
+
+class Playtest;
+
+struct FightReport {
+  bool isWon = false;
+  /// Of game time, until one side had fallen.
+  float seconds = 0;
+  /// The lowest share of its health that the fighter whom the player watches was down to.
+  float lowestHealth = 1;
+};
+
+/// Plays the running battle with the stick and the ability buttons, as a sensible player would, until the game has left
+/// it. It reads the battle to decide, and acts only by touches. Throws `CommandError` if the battle does not end.
+FightReport Fight(Playtest& game);
+
+}  // namespace Testing
