@@ -27,6 +27,8 @@ using Quillfen::Joystick::JoyStick;
 namespace {
 
 constexpr float kLongestBattle = 600;
+/// By then the result has been delivered, even if nobody has taken the game elsewhere.
+constexpr float kLongestAftermath = 6;
 /// The bot looks at the battle as often as a person might, and steers a little more often.
 constexpr int kFramesPerMove = 3;
 constexpr int kMovesPerPlan = 5;
@@ -163,6 +165,11 @@ class Bot {
   int _moves = 0;
 };
 
+Ref<GameplayContext> RunningBattle() {
+  const Ref<CapsulesSpawner> spawner = Scene::Current().Find<CapsulesSpawner>();
+  return spawner && spawner->IsEnabled() ? spawner->Context() : nullptr;
+}
+
 void KeepScore(const GameplayContext& battle, float seconds, FightReport& report) {
   const CharactersPool& pool = *battle.GetCharactersPool();
   if (report.isWon || std::ranges::none_of(pool.PlayersCharacters(), IsAlive)) return;
@@ -176,13 +183,14 @@ void KeepScore(const GameplayContext& battle, float seconds, FightReport& report
 }  // namespace
 
 FightReport Fight(Playtest& game) {
-  game.Until("GameplayState");
-  const Ref<GameplayContext> battle = Scene::Current().Find<CapsulesSpawner>()->Context();
+  if (!game.WaitUntil([] { return static_cast<bool>(RunningBattle()); })) throw CommandError("no battle is running");
+  const Ref<GameplayContext> battle = RunningBattle();
   const float start = Clock::Time();
   Bot bot(*battle);
   FightReport report;
-  while (battle && game.State() == "GameplayState") {
+  while (battle) {
     const float seconds = Clock::Time() - start;
+    if (seconds > report.seconds + kLongestAftermath) break;
     if (seconds > kLongestBattle) throw CommandError("the battle does not end");
     KeepScore(*battle, seconds, report);
     bot.Move();

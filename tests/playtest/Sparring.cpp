@@ -12,17 +12,14 @@ using namespace Engine;
 using namespace Feature::Gameplay;
 
 Sparring::Sparring(Playtest& game, std::string_view mission, const std::function<void(Payload&)>& adjust) {
-  game.WaitUntil([&] { return !game.State().empty() && game.State() != "BootstrapState"; });
+  LeaveBattle(game);
   auto& composer = game.Service<Feature::Composer::GameplayPayloadComposer>();
   const auto payload = composer.GetMainCampaignMissionPayload(0, 0);
   payload->MissionConfig = AssetReference(std::string(mission));
   payload->CompanionDescription = composer.CompanionDescription();
   if (adjust) adjust(*payload);
-  StartBattle(game, payload);
-
-  const Ref<CapsulesSpawner> spawner = Scene::Current().Find<CapsulesSpawner>();
-  spawner->SetEnabled(false);
-  _context = spawner->Context();
+  _context = StartBattle(game, payload);
+  _context->GetCapsulesSpawner()->SetEnabled(false);
   for (const auto& box : Scene::Current().FindAll<DestructibleBox>()) Destroy(box->GetSceneObject());
   game.WaitUntil([&] { return Player() || Companion(); });
 }

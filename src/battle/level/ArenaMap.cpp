@@ -24,6 +24,8 @@ constexpr Vector2 kFrameThickness{12, 6};
 /// How far a piece reaches beyond the centres of its cells.
 constexpr Vector2 kPlatformReach{0.9f, 0.45f};
 constexpr Vector2 kPillarReach{0.9f, 0.9f};
+/// A little less than half a fighter, whose middle must stay outside it.
+constexpr Vector2 kBerth{0.2f, 1.15f};
 constexpr float kPropHeight = 1.1f;
 
 constexpr Vector2Int kRight{1, 0};
@@ -38,6 +40,7 @@ void ArenaMap::Describe(Fields& fields) {
   fields("_ceiling", _ceiling).Required();
   fields("_platform", _platform).Required();
   fields("_pillar", _pillar).Required();
+  fields("_berth", _berth).Required();
   fields("_box", _box).Required();
   fields("_barrel", _barrel).Required();
   fields("_props", _props).Required();
@@ -80,14 +83,14 @@ void ArenaMap::BuildCell(Vector2Int cell) {
   switch (At(cell)) {
     case kPlatform:
       if (At(cell - kRight) == kPlatform) break;
-      Place(_platform,
-            Rect::FromCorners(CenterOf(cell) - kPlatformReach, CenterOf(EndOfRun(cell, kRight)) + kPlatformReach));
+      PlaceObstacle(_platform, Rect::FromCorners(CenterOf(cell) - kPlatformReach,
+                                                 CenterOf(EndOfRun(cell, kRight)) + kPlatformReach));
       break;
     case kPillar: {
       if (At(cell - kUp) == kPillar) break;
       Vector2 foot = CenterOf(cell) - kPillarReach;
       if (cell.y == 0) foot.y = 0;
-      Place(_pillar, Rect::FromCorners(foot, CenterOf(EndOfRun(cell, kUp)) + kPillarReach));
+      PlaceObstacle(_pillar, Rect::FromCorners(foot, CenterOf(EndOfRun(cell, kUp)) + kPillarReach));
       break;
     }
     case kBox:
@@ -104,8 +107,13 @@ void ArenaMap::BuildCell(Vector2Int cell) {
 
 void ArenaMap::Place(const Template<>& piece, const Rect& area) {
   const Ref<SceneObject> object = Instantiate(piece, area.Center(), 0.0f, *this);
-  object->GetComponent<SpriteRenderer>()->SetSize(area.Size());
+  if (const auto picture = object->GetComponent<SpriteRenderer>()) picture->SetSize(area.Size());
   object->GetComponent<BoxCollider2D>()->SetSize(area.Size());
+}
+
+void ArenaMap::PlaceObstacle(const Template<>& piece, const Rect& area) {
+  Place(piece, area);
+  Place(_berth, Rect::FromCenter(area.Center(), area.Size() + 2 * kBerth));
 }
 
 void ArenaMap::PlaceProp(const Template<>& prop, Vector2Int cell) {

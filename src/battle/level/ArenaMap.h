@@ -22,8 +22,9 @@ class ArenaMap final : public Engine::Component {
   void OnCreate() override;
   void BuildFrame();
   void BuildCell(Engine::Vector2Int cell);
-  /// The piece's picture and collider are both made to cover the area.
+  /// The piece's collider, and its picture if it has one, are made to cover the area.
   void Place(const Engine::Template<>& piece, const Engine::Rect& area);
+  void PlaceObstacle(const Engine::Template<>& piece, const Engine::Rect& area);
   void PlaceProp(const Engine::Template<>& prop, Engine::Vector2Int cell);
 
   /// Counted from the bottom left. Outside the map there is a blank.
@@ -42,6 +43,9 @@ class ArenaMap final : public Engine::Component {
   Engine::Template<> _ceiling;
   Engine::Template<> _platform;
   Engine::Template<> _pillar;
+  /// An unseen margin over and under an obstacle, which only the robots' rays meet. Without it a robot takes a line
+  /// that is free for its middle, and hangs on the edge by its legs.
+  Engine::Template<> _berth;
   Engine::Template<> _box;
   Engine::Template<> _barrel;
   Engine::Ref<Engine::Transform> _props;

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "battle/behaviours/AIRobotBehaviour.h"
 #include "battle/behaviours/CompanionStates.h"
 #include "battle/level/Level.h"
@@ -164,9 +166,10 @@ TEST_P(InEveryArena, EnemiesFindTheirWayToThePlayer) {
   const Level& level = *battle.Context().GetLevel();
   Sparring::Description brawler = battle.Enemy("SkinBrawler");
   Disarm(brawler);
-  for (int round = 0; round < 10; ++round) {
+  constexpr int kRounds = 60;
+  for (int round = 0; round < kRounds; ++round) {
     const std::vector<Vector2> perches = level.FreePointsNearGround();
-    const Vector2 goal = perches[perches.size() - 1 - round * perches.size() / 10];
+    const Vector2 goal = perches[perches.size() - 1 - round * perches.size() / kRounds];
     const Vector2 start = level.RandomFreePosition();
     battle.Player()->GetTransform().SetPosition(goal);
     const Ref<Character> enemy = battle.Spawn(brawler, start);
@@ -179,7 +182,8 @@ TEST_P(InEveryArena, EnemiesFindTheirWayToThePlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, InEveryArena,
-                         testing::Values("Mission3-1", "Mission1-2", "Mission1-3", "Mission1-4", "Mission1-5", "Mission2-1"));
+                         testing::Values("Mission3-1", "Mission1-2", "Mission1-3", "Mission1-4", "Mission1-5",
+                                         "Mission2-1"));
 
 /// Its waves are a gunner, two gunners and three gunners, 12 seconds apart, with 1.5 seconds between capsules.
 class Waves : public Brains {
@@ -197,10 +201,12 @@ class Waves : public Brains {
   }
   Ref<Character> NextRobot() {
     Ref<Character> robot;
-    game.WaitUntil([&] {
-      for (Character& fighter : battle.Context().GetCharactersPool()->AliveCharacters()) robot = fighter;
-      return robot != battle.Player();
-    }, 5);
+    game.WaitUntil(
+        [&] {
+          for (Character& fighter : battle.Context().GetCharactersPool()->AliveCharacters()) robot = fighter;
+          return robot != battle.Player();
+        },
+        5);
     return robot;
   }
 

@@ -59,7 +59,8 @@ TEST_F(LevelTest, AnswersWhereThereIsRoom) {
   EXPECT_THAT(level.FreePointsNearGround(), ElementsAre(Vector2{-5, 1.5f}, Vector2{-2.5f, 1.5f}, Vector2{0, 1.5f},
                                                         Vector2{5, 1.5f}, Vector2{0, 6.5f}));
   const auto free = level.AllFreePositions();
-  EXPECT_THAT(level.RandomCapsulesPositions(99), AllOf(SizeIs(11), UnorderedElementsAreArray(free.begin(), free.end())));
+  EXPECT_THAT(level.RandomCapsulesPositions(99),
+              AllOf(SizeIs(11), UnorderedElementsAreArray(free.begin(), free.end())));
   EXPECT_EQ(level.FindNearestNodePosition({0.2f, 4.1f}), (Vector2{0, 6.5f}));
   EXPECT_EQ(level.FindNearestNodePosition({-12, 1.5f}), (Vector2{-5, 1.5f}));
   EXPECT_FALSE(level.FindNearestNodePosition({1e30f, 0}));
@@ -83,8 +84,7 @@ TEST_F(LevelTest, InEveryArenaEveryFreeNodeCanBeReached) {
         EXPECT_TRUE(isFree({path[i].x, path[i - 1].y}) || isFree({path[i - 1].x, path[i].y})) << name;
       }
     }
-    Destroy(level.GetSceneObject());
-    RunFrame();
+    level.GetSceneObject().SetActive(false);
   }
 }
 
