@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/abilities/CharacterAbilityBase.h"
 #include "battle/behaviours/AIRobotBehaviour.h"
 #include "battle/behaviours/CompanionStates.h"
 #include "battle/level/Level.h"
@@ -241,6 +242,20 @@ TEST_F(Waves, ACapsuleEmptiedWhileItOpensReleasesNobody) {
   for (const Ref<Capsule>& capsule : spawner.Capsules()) capsule->Deactivate();
   game.Wait(2);
   EXPECT_FALSE(battle.Context().GetCharactersPool()->HasEnemiesAlive());
+}
+
+struct CountedAbility final : CharacterAbilityBase {
+  void ActivateAbility() override { ++uses; }
+  static inline int uses = 0;
+};
+
+TEST_F(Brains, ThePlayersAbilityGetsAButtonThatTheBotPresses) {
+  const Sparring battle(game, "Mission1-1");
+  battle.Player()->Behaviour()->AddCharacterAbility(SceneObject::Create("Ability")->AddComponent<CountedAbility>(), 1);
+  battle.Context().GetCapsulesSpawner()->SetEnabled(true);
+  CountedAbility::uses = 0;
+  Testing::Fight(game);
+  EXPECT_GT(CountedAbility::uses, 0);
 }
 
 Testing::FightReport FightFirstMission(std::uint64_t seed) {
