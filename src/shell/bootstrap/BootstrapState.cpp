@@ -12,6 +12,7 @@
 #include "campaign/composer/GameplayPayloadComposer.h"
 #include "campaign/missions/MissionsManager.h"
 #include "debug/gamemenus/CogspireTopDebugMenu.h"
+#include "dialogs/model/DialogService.h"
 #include "engine/scene/Runtime.h"
 #include "framework/assets/AssetProvider.h"
 #include "framework/backbutton/BackButtonService.h"
@@ -113,8 +114,11 @@ Task<> BootstrapState::InitializeProjectServices() {
   _saveFileData = &Service<SaveFileService>().SaveData();
   InitializeSound(*config);
   Service<Inventory::InventoryConfigService>().Init(config->InventoryConfig);
+  Service<Dialogs::DialogService>().Init(config->DialogFeatureConfig);
   Service<Inventory::InventoryService>().Init();
   Service<Common::BackButton::BackButtonService>().Init();
+  if (auto* chat = dynamic_cast<Dialogs::ChatGPTService*>(&Service<Dialogs::ILLMService>()))
+    chat->Init(*config->ChatGptConfig);
 }
 
 Task<> BootstrapState::InitializeDebugServices() {
@@ -138,7 +142,8 @@ void BootstrapState::MoveToFirstScreen() {
   const auto& progress = _saveFileData->GameProgress;
   if (!progress.FirstBattleTutorialPassed) {
     const auto payload = Service<Composer::GameplayPayloadComposer>().TutorialMissionPayload();
-    payload->CompletionHandler = std::make_shared<FirstBattleTutorialCompletionHandler>(_abstractContext, _stateHandler);
+    payload->CompletionHandler =
+        std::make_shared<FirstBattleTutorialCompletionHandler>(_abstractContext, _stateHandler);
     _stateHandler.MoveToCoreGameplay(payload);
   } else if (!progress.RobotAssemblyTutorialPassed) {
     _stateHandler.MoveToTutorialRobotAssembly();

@@ -8,6 +8,8 @@ void ServicesConfig::Describe(Engine::Fields& fields) {
   fields("MusicManager", MusicManager).Required();
   fields("FeedbackListener", FeedbackListener).Required();
   fields("InventoryConfig", InventoryConfig).Required();
+  fields("ChatGptConfig", ChatGptConfig).Required();
+  fields("DialogFeatureConfig", DialogFeatureConfig).Required();
 }
 
 }  // namespace Feature::Bootstrap

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/chat/ChatGPTService.h"
+#include "dialogs/model/DialogConfig.h"
 #include "engine/assets/Template.h"
 #include "shell/music/CrossfadeMusicManager.h"
 #include "shell/music/FeedbackListener.h"
@@ -14,6 +16,8 @@ struct ServicesConfig final : Engine::Asset {
   Engine::Template<Feature::MusicManager::CrossfadeMusicManager> MusicManager;
   Engine::Template<Feature::MusicManager::FeedbackListener> FeedbackListener;
   std::shared_ptr<Inventory::InventoryConfig> InventoryConfig;
+  std::shared_ptr<Dialogs::ChatGPTConfig> ChatGptConfig;
+  std::shared_ptr<Dialogs::DialogFeatureConfigScriptable> DialogFeatureConfig;
 };
 
 }  // namespace Feature::Bootstrap

@@ -6,6 +6,9 @@
 #include "campaign/composer/GameplayPayloadComposer.h"
 #include "campaign/missions/MissionsManager.h"
 #include "campaign/rewards/RewardsService.h"
+#include "dialogs/DialogLauncher.h"
+#include "dialogs/chat/ChatGPTService.h"
+#include "dialogs/model/DialogService.h"
 #include "framework/assets/AssetProvider.h"
 #include "framework/backbutton/BackButtonService.h"
 #include "framework/timers/TimerHandler.h"
@@ -40,6 +43,7 @@ void PrepareZeroDependentElements(ServiceLocatorContext& applicationContext) {
   SetReady<TimerHandler>(applicationContext);
   SetReady<MonoTracker>(applicationContext);
   SetReady<Inventory::InventoryConfigService>(applicationContext);
+  SetReady<Dialogs::ILLMService, Dialogs::ChatGPTService>(applicationContext);
   SetReady<Common::BackButton::BackButtonService>(applicationContext);
 }
 
@@ -51,6 +55,8 @@ void PrepareDependentElements(ServiceLocatorContext& applicationContext) {
   SetLazy<Missions::MissionsManager>(applicationContext);
   SetLazy<Composer::GameplayItemsResolver>(applicationContext);
   SetLazy<Composer::GameplayPayloadComposer>(applicationContext);
+  SetLazy<Dialogs::DialogService>(applicationContext);
+  SetLazy<Dialogs::DialogLauncher>(applicationContext);
   SetLazy<Rewards::RewardsService>(applicationContext);
 }
 
