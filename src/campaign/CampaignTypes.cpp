@@ -3,6 +3,13 @@
 #include "campaign/composer/GameplayPayloadComposerConfig.h"
 #include "campaign/composer/ItemsResolverConfig.h"
 #include "campaign/missions/CampaignConfig.h"
+#include "campaign/tutorial/MessagePanel.h"
+#include "campaign/tutorial/RobotAssemblyDragAndDrop.h"
+#include "campaign/tutorial/RobotAssemblyView.h"
+#include "campaign/tutorial/ScreenScale.h"
+#include "campaign/tutorial/TutorialConfig.h"
+#include "campaign/tutorial/TutorialLevel.h"
+#include "campaign/tutorial/TutorialRobotPart.h"
 #include "dialogs/DialogTypes.h"
 #include "engine/assets/TypeRegistry.h"
 
@@ -17,6 +24,14 @@ void RegisterCampaignTypes(Engine::TypeRegistry& types) {
   types.Add<Feature::Composer::AbilitiesResolverConfig>();
   types.Add<Feature::Composer::AIModulesResolverConfig>();
   types.Add<Feature::Composer::GameplayPayloadComposerConfig>();
+  types.Add<Feature::Tutorial::TutorialConfig>();
+  types.Add<Feature::Tutorial::MessagePanel>();
+  types.Add<Feature::Tutorial::TutorialRobotPart>();
+  types.Add<Feature::Tutorial::ScreenScale>();
+  types.Add<Feature::Tutorial::RobotAssemblyView>();
+  types.Add<Feature::Tutorial::RobotAssemblyDragAndDrop>();
+  types.Add<Feature::Tutorial::TutorialLevelAnalytics>();
+  types.Add<Feature::Tutorial::TutorialLevelElements>();
 }
 
 }  // namespace Cogspire

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "debug/gamemenus/DebugProxyState.h"
 #include "battle/flow/GameplayState.h"
+#include "campaign/tutorial/TutorialRobotAssemblyState.h"
+#include "debug/gamemenus/DebugProxyState.h"
 #include "engine/scene/Runtime.h"
 #include "framework/registry/AbstractContext.h"
 #include "shell/bootstrap/BootstrapState.h"
@@ -41,6 +42,7 @@ std::vector<Screen> ListScreens() {
   std::vector<Screen> screens;
   screens.push_back(ScreenOf<Feature::Gameplay::GameplayState>(
       Gameplay, {RewardsScreen, MainMenu, DialogScreen, RadiationZoneModeScreen, TutorialRobotAssembly}));
+  screens.push_back(ScreenOf<Tutorial::TutorialRobotAssemblyState>(TutorialRobotAssembly, {MainMenu}));
   return screens;
 }
 
