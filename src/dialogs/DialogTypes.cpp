@@ -2,6 +2,7 @@
 
 #include "dialogs/chat/ChatGPTService.h"
 #include "dialogs/model/DialogConfig.h"
+#include "dialogs/screen/DialogScreenUI.h"
 #include "engine/assets/TypeRegistry.h"
 #include "workshop/WorkshopTypes.h"
 
@@ -15,6 +16,11 @@ void RegisterDialogTypes(Engine::TypeRegistry& types) {
   types.Add<DialogConversationGeneralConfigScriptable>();
   types.Add<DialogCharacterConfigScriptable>();
   types.Add<DialogConversationTypeConfigScriptable>();
+  types.Add<DialogScreenUI>();
+  types.Add<DialogScreenMainBubble>();
+  types.Add<DialogScreenPredefinedAnswer>();
+  types.Add<DialogScreenCustomAnswer>();
+  types.Add<DialogScreenSpinnerAnimation>();
 }
 
 }  // namespace Cogspire

@@ -5,6 +5,7 @@
 #include "battle/flow/GameplayState.h"
 #include "campaign/tutorial/TutorialRobotAssemblyState.h"
 #include "debug/gamemenus/DebugProxyState.h"
+#include "dialogs/screen/DialogScreenState.h"
 #include "engine/scene/Runtime.h"
 #include "framework/registry/AbstractContext.h"
 #include "shell/bootstrap/BootstrapState.h"
@@ -43,6 +44,7 @@ std::vector<Screen> ListScreens() {
   screens.push_back(ScreenOf<Feature::Gameplay::GameplayState>(
       Gameplay, {RewardsScreen, MainMenu, DialogScreen, RadiationZoneModeScreen, TutorialRobotAssembly}));
   screens.push_back(ScreenOf<Tutorial::TutorialRobotAssemblyState>(TutorialRobotAssembly, {MainMenu}));
+  screens.push_back(ScreenOf<Dialogs::DialogScreenState>(DialogScreen, {RadiationZoneModeScreen, MainMenu}));
   return screens;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/net/Browser.h"
 #include "engine/net/Http.h"
 #include "support/EngineTest.h"
+#include "support/Serving.h"
 
 namespace Engine {
 namespace {
@@ -17,28 +18,7 @@ namespace {
 using httplib::Request;
 using httplib::Response;
 using testing::HasSubstr;
-
-/// Serves on a free port of the loopback interface for as long as it exists.
-class Serving {
- public:
-  explicit Serving(httplib::Server& server)
-      : _server(server), _port(server.bind_to_any_port("127.0.0.1")), _thread([&server] { server.listen_after_bind(); }) {
-    while (!server.is_running()) std::this_thread::yield();
-  }
-  ~Serving() {
-    _server.stop();
-    _thread.join();
-  }
-
-  std::string Url(std::string_view path, std::string_view scheme = "http") const {
-    return Format("{0}://127.0.0.1:{1}{2}", scheme, _port, path);
-  }
-
- private:
-  httplib::Server& _server;
-  int _port;
-  std::thread _thread;
-};
+using Testing::Serving;
 
 class HttpTest : public Testing::EngineTest {
  protected:

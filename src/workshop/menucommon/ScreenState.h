@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/assets/Template.h"
+#include "framework/assets/AssetProvider.h"
+#include "framework/registry/AbstractContext.h"
+#include "framework/statemachine/StateBase.h"
+#include "framework/tracking/MonoTracker.h"
+#include "shell/navigation/IRootStateHandler.h"
+#include "shell/navigation/MainCanvas.h"
+
+namespace Feature::MenuCommon {
+
+/// Puts a template on the main canvas until the stack is disposed, and answers the `View` on its root.
+template <typename View>
+Engine::Ref<View> InstantiateOnMainCanvas(AbstractContext& context, const Engine::Template<View>& view,
+                                          DisposableStack& disposables) {
+  const auto instance = Engine::Instantiate(view, context.Require<MonoTracker>().Get<UI::MainCanvas>()->MainParent());
+  disposables.Push(instance->GetSceneObject());
+  return instance;
+}
+
+/// A root state that shows one screen. What it loads and what it shows go when it is left.
+template <typename TPayload = void>
+class ScreenState : public StateBase<TPayload> {
+ public:
+  ScreenState(AbstractContext& context, Main::API::IRootStateHandler& stateHandler)
+      : _abstractContext(context),
+        _stateHandler(stateHandler),
+        _assetProvider(this->Disposables.Push(context.Require<AssetProviderFactory>().Create())) {}
+
+  Engine::Task<> OnExit(Engine::CancellationToken) override { return {}; }
+
+ protected:
+  Engine::Task<> LoadScreen(std::string key, Engine::CancellationToken token) {
+    _screenTemplate = co_await _assetProvider->template LoadAsset<Engine::ObjectTemplate>(std::move(key), token);
+  }
+
+  template <typename View>
+  Engine::Ref<View> InstantiateScreen() {
+    return InstantiateOnMainCanvas<View>(_abstractContext, _screenTemplate, this->Disposables);
+  }
+
+  AbstractContext& _abstractContext;
+  Main::API::IRootStateHandler& _stateHandler;
+  const std::shared_ptr<IAssetProvider> _assetProvider;
+  std::shared_ptr<Engine::ObjectTemplate> _screenTemplate;
+};
+
+}  // namespace Feature::MenuCommon
