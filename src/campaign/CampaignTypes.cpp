@@ -12,6 +12,9 @@
 #include "campaign/tutorial/TutorialRobotPart.h"
 #include "dialogs/DialogTypes.h"
 #include "engine/assets/TypeRegistry.h"
+#include "campaign/mainmenu/MainMenuScreen.h"
+#include "campaign/mainmenu/NewChapterPopup.h"
+#include "campaign/mainmenu/SettingsPopupView.h"
 
 namespace Cogspire {
 
@@ -32,6 +35,9 @@ void RegisterCampaignTypes(Engine::TypeRegistry& types) {
   types.Add<Feature::Tutorial::RobotAssemblyDragAndDrop>();
   types.Add<Feature::Tutorial::TutorialLevelAnalytics>();
   types.Add<Feature::Tutorial::TutorialLevelElements>();
+  types.Add<Feature::MainMenu::MainMenuScreen>();
+  types.Add<Feature::MainMenu::NewChapterPopupView>();
+  types.Add<Feature::MainMenu::SettingsPopupView>();
 }
 
 }  // namespace Cogspire

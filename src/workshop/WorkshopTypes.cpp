@@ -3,6 +3,14 @@
 #include "analytics/AnalyticsTypes.h"
 #include "engine/assets/TypeRegistry.h"
 #include "workshop/inventory/InventoryConfig.h"
+#include "workshop/menucommon/CharacterPreview.h"
+#include "workshop/menucommon/CurrencyIndicators.h"
+#include "workshop/widgets/RarityColorApplier.h"
+#include "workshop/widgets/InventoryContentPreviews.h"
+#include "workshop/widgets/InventoryRewardsOverviewUI.h"
+#include "workshop/widgets/ItemCardBase.h"
+#include "workshop/widgets/InventoryTabsPlate.h"
+#include "workshop/widgets/RarityWidgets.h"
 
 namespace Cogspire {
 
@@ -19,6 +27,21 @@ void RegisterWorkshopTypes(Engine::TypeRegistry& types) {
   types.Add<Feature::Inventory::RobotSkillsPageConfig>();
   types.Add<Feature::Inventory::RobotSkillsRowConfig>();
   types.Add<Feature::Inventory::RobotSkillTypeConfig>();
+  types.Add<Feature::MenuCommon::CharacterPreview>();
+  types.Add<Feature::MenuCommon::CharacterPreviewCostume>();
+  types.Add<Feature::MenuCommon::MoneyIndicator>();
+  types.Add<Feature::MenuCommon::IntelligencePointsIndicator>();
+  types.Add<Feature::Inventory::UI::RarityColorApplier>();
+  types.Add<Feature::Inventory::UI::InventoryContentPreviewItem>();
+  types.Add<Feature::Inventory::UI::InventoryContentPreviewBlueprint>();
+  types.Add<Feature::Inventory::UI::InventoryContentPreviewWithAmount>();
+  types.Add<Feature::Inventory::UI::InventoryContentPreviewConfig>();
+  types.Add<Feature::Inventory::UI::InventoryRewardsOverviewUI>();
+  types.Add<Feature::InventoryScreen::UI::ItemIconStatic>();
+  types.Add<Feature::InventoryScreen::Common::UI::InventoryTabsPlate>();
+  types.Add<Feature::InventoryScreen::Common::UI::RarityEffectTextRow>();
+  types.Add<Feature::InventoryScreen::Common::UI::RarityEffectsBlock>();
+  types.Add<Feature::InventoryScreen::Common::UI::RarityTitlePlate>();
 }
 
 }  // namespace Cogspire

@@ -157,4 +157,11 @@ void AppendFormatted(std::string& text, std::string_view format, std::span<const
   }
 }
 
+std::string ToUpper(std::string text) {
+  for (char& letter : text) {
+    if (letter >= 'a' && letter <= 'z') letter += 'A' - 'a';
+  }
+  return text;
+}
+
 }  // namespace Engine

@@ -56,6 +56,9 @@ std::string Format(std::string_view format, const Args&... args) {
   return text;
 }
 
+/// Of the ASCII letters; anything else is kept.
+std::string ToUpper(std::string text);
+
 template <typename T>
 std::string ToString(const T& value, std::string_view style = {}) {
   std::string text;

@@ -121,4 +121,11 @@ void Runtime::Close() {
   } while (_scheduler->DeliverMail());
 }
 
+int Application::VersionCode() {
+  int code = 0;
+  std::istringstream numbers(Version());
+  for (int number = 0; numbers >> number; numbers.ignore()) code = code * 100 + number;
+  return code;
+}
+
 }  // namespace Engine

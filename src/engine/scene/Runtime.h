@@ -129,6 +129,8 @@ namespace Application {
 inline bool IsDevelopmentBuild() { return Runtime::Current().Options().isDevelopmentBuild; }
 inline const std::filesystem::path& DataFolder() { return Runtime::Current().Options().dataFolder; }
 inline const std::string& Version() { return Runtime::Current().Options().version; }
+/// The version as one number that only grows: 1.2.3 is 10203.
+int VersionCode();
 inline void SetTargetFrameRate(int rate) { Runtime::Current().SetTargetFrameRate(rate); }
 inline void Quit() { Runtime::Current().RequestQuit(); }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "campaign/mainmenu/MainMenuState.h"
+#include "debug/gamemenus/DebugProxyState.h"
 #include "battle/flow/GameplayState.h"
 #include "campaign/tutorial/TutorialRobotAssemblyState.h"
 #include "debug/gamemenus/DebugProxyState.h"
@@ -41,6 +43,8 @@ Screen ScreenOf(Trigger trigger, std::vector<Trigger> leadsTo) {
 std::vector<Screen> ListScreens() {
   using enum Trigger;
   std::vector<Screen> screens;
+  screens.push_back(ScreenOf<Feature::MainMenu::MainMenuState>(
+      MainMenu, {InventoryScreen, RobotBrainScreen, ModeSelectionScreen, Gameplay}));
   screens.push_back(ScreenOf<Feature::Gameplay::GameplayState>(
       Gameplay, {RewardsScreen, MainMenu, DialogScreen, RadiationZoneModeScreen, TutorialRobotAssembly}));
   screens.push_back(ScreenOf<Tutorial::TutorialRobotAssemblyState>(TutorialRobotAssembly, {MainMenu}));
