@@ -15,6 +15,10 @@
 #include "campaign/mainmenu/MainMenuScreen.h"
 #include "campaign/mainmenu/NewChapterPopup.h"
 #include "campaign/mainmenu/SettingsPopupView.h"
+#include "campaign/modes/CampaignProgressIndicator.h"
+#include "campaign/modes/ModeSelectionScreenController.h"
+#include "campaign/modes/RadiationZoneModeScreenView.h"
+#include "campaign/rewardsscreen/RewardsScreenUI.h"
 
 namespace Cogspire {
 
@@ -38,6 +42,14 @@ void RegisterCampaignTypes(Engine::TypeRegistry& types) {
   types.Add<Feature::MainMenu::MainMenuScreen>();
   types.Add<Feature::MainMenu::NewChapterPopupView>();
   types.Add<Feature::MainMenu::SettingsPopupView>();
+  types.Add<Feature::Modes::CampaignProgressIndicatorMain>();
+  types.Add<Feature::Modes::CampaignProgressIndicatorRadiationZone>();
+  types.Add<Feature::Modes::GameModeCard>();
+  types.Add<Feature::Modes::ModeSelectionScreenTemplates>();
+  types.Add<Feature::Modes::ModeSelectionScreenController>();
+  types.Add<Feature::Modes::RadiationZoneNewChapter>();
+  types.Add<Feature::Modes::RadiationZoneModeScreenView>();
+  types.Add<Feature::RewardsScreen::RewardsScreenUI>();
 }
 
 }  // namespace Cogspire

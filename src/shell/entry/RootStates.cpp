@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "campaign/mainmenu/MainMenuState.h"
+#include "campaign/modes/ModeSelectionScreenState.h"
+#include "campaign/modes/RadiationZoneModeScreenState.h"
+#include "campaign/rewardsscreen/RewardsScreenState.h"
 #include "debug/gamemenus/DebugProxyState.h"
 #include "battle/flow/GameplayState.h"
 #include "campaign/tutorial/TutorialRobotAssemblyState.h"
@@ -45,6 +48,9 @@ std::vector<Screen> ListScreens() {
   std::vector<Screen> screens;
   screens.push_back(ScreenOf<Feature::MainMenu::MainMenuState>(
       MainMenu, {InventoryScreen, RobotBrainScreen, ModeSelectionScreen, Gameplay}));
+  screens.push_back(ScreenOf<Modes::ModeSelectionScreenState>(ModeSelectionScreen, {RadiationZoneModeScreen, Gameplay, MainMenu}));
+  screens.push_back(ScreenOf<Modes::RadiationZoneModeScreenState>(RadiationZoneModeScreen, {ModeSelectionScreen, Gameplay}));
+  screens.push_back(ScreenOf<Feature::RewardsScreen::RewardsScreenState>(RewardsScreen, {MainMenu, RadiationZoneModeScreen, DialogScreen}));
   screens.push_back(ScreenOf<Feature::Gameplay::GameplayState>(
       Gameplay, {RewardsScreen, MainMenu, DialogScreen, RadiationZoneModeScreen, TutorialRobotAssembly}));
   screens.push_back(ScreenOf<Tutorial::TutorialRobotAssemblyState>(TutorialRobotAssembly, {MainMenu}));

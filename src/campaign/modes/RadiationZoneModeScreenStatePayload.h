@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Feature::Modes {
+
+struct RadiationZoneModeScreenStatePayload {
+  bool JustCompletedTowerFloor = false;
+};
+
+}  // namespace Feature::Modes
