@@ -5,6 +5,8 @@
 #include "campaign/modes/RadiationZoneModeScreenStatePayload.h"
 #include "campaign/rewards/RewardsService.h"
 #include "campaign/rewardsscreen/RewardsScreenPayload.h"
+#include "dialogs/DialogLauncher.h"
+#include "dialogs/model/DialogService.h"
 #include "framework/registry/AbstractContext.h"
 #include "workshop/inventory/InventoryService.h"
 
@@ -59,7 +61,7 @@ void CampaignMissionCompletionHandler::OnGameplayCompleted(Gameplay::SimulationR
   if (IsVictory()) noteCoins(Rewards::RewardOriginReason::MissionCompleted, AddVictoryRewards(payload->Content));
   noteCoins(Rewards::RewardOriginReason::MissionDefeatedEnemies,
             AddEnemiesDefeatedRewards(payload->Content, *_simulationResult.SimulationStats));
-  if (Rewards::IsEmpty(payload->Content)) return OnRewardsGiven();
+  if (Rewards::RewardContentExtensions::IsEmpty(payload->Content)) return OnRewardsGiven();
 
   // A won mission cannot be replayed, so its rewards must not wait for somebody else's commit.
   auto& inventory = _context.Require<Inventory::InventoryService>();
@@ -73,11 +75,15 @@ void CampaignMissionCompletionHandler::OnGameplayCompleted(Gameplay::SimulationR
 const Missions::CampaignConfig* CampaignMissionCompletionHandler::ChooseCampaign() const {
   const Missions::MissionsManagerConfig& config = _context.Require<MissionsManager>().Config();
   switch (_gameMode) {
-    case GameMode::Mission: return config.MainCampaign.get();
-    case GameMode::RadiationZone: return config.RadiationZoneCampaign.get();
+    case GameMode::Mission:
+      return config.MainCampaign.get();
+    case GameMode::RadiationZone:
+      return config.RadiationZoneCampaign.get();
     case GameMode::Tutorial:
-    case GameMode::League: return nullptr;
-    default: throw Engine::ArgumentOutOfRangeError("gameMode");
+    case GameMode::League:
+      return nullptr;
+    default:
+      throw Engine::ArgumentOutOfRangeError("gameMode");
   }
 }
 
@@ -109,7 +115,8 @@ int CampaignMissionCompletionHandler::AddRewards(std::span<const Rewards::Single
 }
 
 const char* CampaignMissionCompletionHandler::GrantReason() const {
-  if (_gameMode == GameMode::RadiationZone) return IsVictory() ? "radiation_zone_location_reward" : "radiation_zone_lose";
+  if (_gameMode == GameMode::RadiationZone)
+    return IsVictory() ? "radiation_zone_location_reward" : "radiation_zone_lose";
   if (_gameMode == GameMode::Mission) return IsVictory() ? "win_campaign_completion" : "campaign_lose";
   return "unknown";
 }
@@ -122,7 +129,10 @@ bool CampaignMissionCompletionHandler::DeservesConversation() const {
 }
 
 void CampaignMissionCompletionHandler::OnRewardsGiven() {
-  OnDialogFinished();
+  if (!DeservesConversation() || !_context.Require<Dialogs::DialogService>().CanRobotTalk()) return OnDialogFinished();
+  const Gameplay::SimulationStats& stats = *_simulationResult.SimulationStats;
+  _context.Require<Dialogs::DialogLauncher>().LaunchBattleSuccessRobotConversation(
+      _stateHandler, shared_from_this(), stats.EnemiesKilledByPlayer, stats.EnemiesKilledByCompanion);
 }
 
 void CampaignMissionCompletionHandler::OnDialogFinished() {

@@ -12,7 +12,7 @@ Task<> RewardsScreenState::OnEnter(std::shared_ptr<RewardsScreenPayload> payload
 }
 
 void RewardsScreenState::Run() {
-  if (Rewards::IsEmpty(_payload->Content)) {
+  if (Rewards::RewardContentExtensions::IsEmpty(_payload->Content)) {
     _logger.LogError("Trying to show rewards screen, but there are no rewards passed, aborting...");
     return OnBackButtonClicked();
   }
