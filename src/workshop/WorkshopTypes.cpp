@@ -11,6 +11,11 @@
 #include "workshop/widgets/ItemCardBase.h"
 #include "workshop/widgets/InventoryTabsPlate.h"
 #include "workshop/widgets/RarityWidgets.h"
+#include "workshop/gear/ItemSlotsScreen.h"
+#include "workshop/details/ItemDetailsScreen.h"
+#include "workshop/details/AiModuleDetailsScreen.h"
+#include "workshop/fusing/FuseItemsScreen.h"
+#include "workshop/fusing/AiModulesFuseScreen.h"
 
 namespace Cogspire {
 
@@ -42,6 +47,21 @@ void RegisterWorkshopTypes(Engine::TypeRegistry& types) {
   types.Add<Feature::InventoryScreen::Common::UI::RarityEffectTextRow>();
   types.Add<Feature::InventoryScreen::Common::UI::RarityEffectsBlock>();
   types.Add<Feature::InventoryScreen::Common::UI::RarityTitlePlate>();
+  types.Add<Feature::InventoryScreen::UI::ItemSlotsScreen>();
+  types.Add<Feature::InventoryScreen::UI::ItemSlot>();
+  types.Add<Feature::InventoryScreen::UI::FuseButton>();
+  types.Add<Feature::InventoryScreen::UI::ItemDetailsScreen>();
+  types.Add<Feature::InventoryScreen::UI::ItemDetailsScreenPanel>();
+  types.Add<Feature::InventoryScreen::UI::ItemCardToEquip>();
+  types.Add<Feature::AiModules::AiModuleDetailsScreen>();
+  types.Add<Feature::AiModules::AiModuleDetailsScreenPanel>();
+  types.Add<Feature::AiModules::AiModuleCardToEquip>();
+  types.Add<Feature::InventoryScreen::UI::FuseItemsScreen>();
+  types.Add<Feature::InventoryScreen::UI::FuseItemsRow>();
+  types.Add<Feature::InventoryScreen::UI::InventoryItemFuseResultScreen>();
+  types.Add<Feature::AiModules::AiModulesFuseScreen>();
+  types.Add<Feature::AiModules::AiModulesFuseRow>();
+  types.Add<Feature::AiModules::AiModulesFuseResultScreen>();
 }
 
 }  // namespace Cogspire

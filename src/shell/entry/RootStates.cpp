@@ -14,6 +14,7 @@
 #include "engine/scene/Runtime.h"
 #include "framework/registry/AbstractContext.h"
 #include "shell/bootstrap/BootstrapState.h"
+#include "workshop/gear/InventoryMenuState.h"
 
 namespace Feature::Implementations::Main::RootStates {
 namespace {
@@ -55,6 +56,7 @@ std::vector<Screen> ListScreens() {
       Gameplay, {RewardsScreen, MainMenu, DialogScreen, RadiationZoneModeScreen, TutorialRobotAssembly}));
   screens.push_back(ScreenOf<Tutorial::TutorialRobotAssemblyState>(TutorialRobotAssembly, {MainMenu}));
   screens.push_back(ScreenOf<Dialogs::DialogScreenState>(DialogScreen, {RadiationZoneModeScreen, MainMenu}));
+  screens.push_back(ScreenOf<Feature::InventoryScreen::InventoryMenuState>(InventoryScreen, {MainMenu}));
   return screens;
 }
 
