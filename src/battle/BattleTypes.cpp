@@ -1,5 +1,12 @@
 #include "battle/BattleTypes.h"
 
+#include "battle/abilities/ActivationLogics.h"
+#include "battle/abilities/DashAbility.h"
+#include "battle/abilities/DiskAbility.h"
+#include "battle/abilities/FreezeAbility.h"
+#include "battle/abilities/GrenadeAbility.h"
+#include "battle/abilities/MissilesAbility.h"
+#include "battle/abilities/ShieldAbility.h"
 #include "battle/behaviours/AICompanionEmojis.h"
 #include "battle/behaviours/CompanionBehaviour.h"
 #include "battle/behaviours/EnemyBehaviour.h"
@@ -40,6 +47,22 @@ void RegisterBattleTypes(Engine::TypeRegistry& types) {
   types.Add<Feature::Gameplay::EmojiView>();
   types.Add<Feature::Gameplay::SwarmBehaviour>();
   types.Add<Feature::Gameplay::SwarmDetonation>();
+  types.Add<Feature::Gameplay::DashAbility>();
+  types.Add<Feature::Gameplay::DashTrail>();
+  types.Add<Feature::Gameplay::GrenadeAbility>();
+  types.Add<Feature::Gameplay::Grenade>();
+  types.Add<Feature::Gameplay::MissilesAbility>();
+  types.Add<Feature::Gameplay::Missile>();
+  types.Add<Feature::Gameplay::ShieldAbility>();
+  types.Add<Feature::Gameplay::FreezeAbility>();
+  types.Add<Feature::Gameplay::DiskAbility>();
+  types.Add<Feature::Gameplay::RicochetProjectile>();
+  types.Add<Feature::Gameplay::RicochetTrigger>();
+  types.Add<Feature::Gameplay::DashAbilityActivationLogic>();
+  types.Add<Feature::Gameplay::GrenadeAbilityActivationLogic>();
+  types.Add<Feature::Gameplay::MissilesAbilityActivationLogic>();
+  types.Add<Feature::Gameplay::ShieldAbilityActivationLogic>();
+  types.Add<Feature::Gameplay::FreezeAbilityActivationLogic>();
 }
 
 }  // namespace Cogspire

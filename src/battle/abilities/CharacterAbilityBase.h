@@ -32,6 +32,8 @@ class CharacterAbilityBase : public Engine::Component, public ICharacterAbility 
  protected:
   void OnPhysicsStep() override;
   virtual void ActivateAbility() = 0;
+  /// What this ability's level is worth, given what each level above 1 adds.
+  float LevelBonus(float perLevel) const { return perLevel * static_cast<float>(_level - 1); }
 
  private:
   std::shared_ptr<Engine::Sprite> _buttonSprite;
