@@ -11,6 +11,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "playtest/Fight.h"
+#include "playtest/Monkey.h"
+#include "playtest/Play.h"
 #include "playtest/Playtest.h"
 #include "support/Interface.h"
 
@@ -97,11 +99,20 @@ void PressNamedKey(Playtest& game, Words& words) {
   PressKey(game, *key);
 }
 
+void PlayMode(Playtest& game, Words& words) {
+  using Feature::Gameplay::Configs::GameMode;
+  const std::string_view mode = words.Next();
+  if (mode != "campaign" && mode != "tower") throw CommandError("the bot plays the campaign or the tower");
+  Play(game, mode == "tower" ? GameMode::RadiationZone : GameMode::Mission, words.Integer(), std::cout);
+}
+
 const std::map<std::string_view, void (*)(Playtest&, Words&)> kCommands = {
     {"wait", [](Playtest& game, Words& words) { game.Wait(words.Number()); }},
     {"screenshot", [](Playtest&, Words& words) { Engine::Graphics::Current().SaveScreenshot(words.Rest()); }},
     {"until", [](Playtest& game, Words& words) { game.Until(words.Next()); }},
     {"fight", [](Playtest& game, Words&) { Fight(game); }},
+    {"play", PlayMode},
+    {"monkey", [](Playtest& game, Words& words) { Monkey(game, words.Integer()); }},
     {"show", Show},
     {"tap", TapButton},
     {"touch", Touch},
