@@ -2,20 +2,23 @@
 
 #include "analytics/AnalyticsTypes.h"
 #include "engine/assets/TypeRegistry.h"
+#include "workshop/brain/RobotBrainScreen.h"
+#include "workshop/details/AiModuleDetailsScreen.h"
+#include "workshop/details/ItemDetailsScreen.h"
+#include "workshop/fusing/AiModulesFuseScreen.h"
+#include "workshop/fusing/FuseItemsScreen.h"
+#include "workshop/gear/ItemSlotsScreen.h"
 #include "workshop/inventory/InventoryConfig.h"
 #include "workshop/menucommon/CharacterPreview.h"
 #include "workshop/menucommon/CurrencyIndicators.h"
-#include "workshop/widgets/RarityColorApplier.h"
+#include "workshop/moduleslots/AiModulesSlotsScreen.h"
+#include "workshop/skilltree/RobotSkillTreeScreen.h"
 #include "workshop/widgets/InventoryContentPreviews.h"
 #include "workshop/widgets/InventoryRewardsOverviewUI.h"
-#include "workshop/widgets/ItemCardBase.h"
 #include "workshop/widgets/InventoryTabsPlate.h"
+#include "workshop/widgets/ItemCardBase.h"
+#include "workshop/widgets/RarityColorApplier.h"
 #include "workshop/widgets/RarityWidgets.h"
-#include "workshop/gear/ItemSlotsScreen.h"
-#include "workshop/details/ItemDetailsScreen.h"
-#include "workshop/details/AiModuleDetailsScreen.h"
-#include "workshop/fusing/FuseItemsScreen.h"
-#include "workshop/fusing/AiModulesFuseScreen.h"
 
 namespace Cogspire {
 
@@ -62,6 +65,17 @@ void RegisterWorkshopTypes(Engine::TypeRegistry& types) {
   types.Add<Feature::AiModules::AiModulesFuseScreen>();
   types.Add<Feature::AiModules::AiModulesFuseRow>();
   types.Add<Feature::AiModules::AiModulesFuseResultScreen>();
+  types.Add<Feature::RobotBrain::RobotBrainScreen>();
+  types.Add<Feature::RobotBrain::ParallaxBackground>();
+  types.Add<Feature::RobotBrain::ParallaxBackgroundMover>();
+  types.Add<Feature::RobotSkillTree::RobotSkillTreeScreen>();
+  types.Add<Feature::RobotSkillTree::RobotSkillTreeSkillNode>();
+  types.Add<Feature::RobotSkillTree::RobotSkillTreePagePanel>();
+  types.Add<Feature::RobotSkillTree::RobotSkillTreeSkillPanel>();
+  types.Add<Feature::RobotSkillTree::SelectedRobotSkillPointer>();
+  types.Add<Feature::RobotSkillTree::StickyElementLeft>();
+  types.Add<Feature::AiModules::AiModulesSlot>();
+  types.Add<Feature::AiModules::AiModulesSlotsScreen>();
 }
 
 }  // namespace Cogspire

@@ -15,12 +15,9 @@ using namespace Feature::Inventory;
 /// Long enough for any popup to come or go.
 constexpr double kPopupSeconds = 0.8;
 
-void Press(Playtest& game, std::string_view label) {
-  game.Run(Engine::Format("tap {0}", label));
-  game.Wait(kPopupSeconds);
+void OpenSlot(Playtest& game, InventoryItemType type) {
+  Press(game, Engine::Format("{0}{1}", type.Owner, type.Category));
 }
-
-void OpenSlot(Playtest& game, InventoryItemType type) { Press(game, Engine::Format("{0}{1}", type.Owner, type.Category)); }
 
 /// The rarest item is the best; among those, the one that the campaign gives latest.
 auto Worth(Playtest& game, const InventoryItem& item) {
@@ -64,6 +61,11 @@ void Upgrade(Playtest& game, InventoryItemType type) {
 }
 
 }  // namespace
+
+void Press(Playtest& game, std::string_view label) {
+  game.Run(Engine::Format("tap {0}", label));
+  game.Wait(kPopupSeconds);
+}
 
 void FuseEverything(Playtest& game) {
   Press(game, "FuseButton");

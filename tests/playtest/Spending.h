@@ -11,5 +11,7 @@ namespace Testing {
 void SpendInWorkshop(Playtest& game);
 /// On a screen with a fuse button: opens its popup, fuses until no row is left, and closes it.
 void FuseEverything(Playtest& game);
+/// Taps the button, and waits for whatever it opens or closes.
+void Press(Playtest& game, std::string_view label);
 
 }  // namespace Testing

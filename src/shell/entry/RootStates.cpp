@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
+#include "battle/flow/GameplayState.h"
 #include "campaign/mainmenu/MainMenuState.h"
 #include "campaign/modes/ModeSelectionScreenState.h"
 #include "campaign/modes/RadiationZoneModeScreenState.h"
 #include "campaign/rewardsscreen/RewardsScreenState.h"
-#include "debug/gamemenus/DebugProxyState.h"
-#include "battle/flow/GameplayState.h"
 #include "campaign/tutorial/TutorialRobotAssemblyState.h"
 #include "debug/gamemenus/DebugProxyState.h"
 #include "dialogs/screen/DialogScreenState.h"
 #include "engine/scene/Runtime.h"
 #include "framework/registry/AbstractContext.h"
 #include "shell/bootstrap/BootstrapState.h"
+#include "workshop/brain/RobotBrainMenuState.h"
 #include "workshop/gear/InventoryMenuState.h"
 
 namespace Feature::Implementations::Main::RootStates {
@@ -49,14 +49,18 @@ std::vector<Screen> ListScreens() {
   std::vector<Screen> screens;
   screens.push_back(ScreenOf<Feature::MainMenu::MainMenuState>(
       MainMenu, {InventoryScreen, RobotBrainScreen, ModeSelectionScreen, Gameplay}));
-  screens.push_back(ScreenOf<Modes::ModeSelectionScreenState>(ModeSelectionScreen, {RadiationZoneModeScreen, Gameplay, MainMenu}));
-  screens.push_back(ScreenOf<Modes::RadiationZoneModeScreenState>(RadiationZoneModeScreen, {ModeSelectionScreen, Gameplay}));
-  screens.push_back(ScreenOf<Feature::RewardsScreen::RewardsScreenState>(RewardsScreen, {MainMenu, RadiationZoneModeScreen, DialogScreen}));
+  screens.push_back(
+      ScreenOf<Modes::ModeSelectionScreenState>(ModeSelectionScreen, {RadiationZoneModeScreen, Gameplay, MainMenu}));
+  screens.push_back(
+      ScreenOf<Modes::RadiationZoneModeScreenState>(RadiationZoneModeScreen, {ModeSelectionScreen, Gameplay}));
+  screens.push_back(ScreenOf<Feature::RewardsScreen::RewardsScreenState>(
+      RewardsScreen, {MainMenu, RadiationZoneModeScreen, DialogScreen}));
   screens.push_back(ScreenOf<Feature::Gameplay::GameplayState>(
       Gameplay, {RewardsScreen, MainMenu, DialogScreen, RadiationZoneModeScreen, TutorialRobotAssembly}));
   screens.push_back(ScreenOf<Tutorial::TutorialRobotAssemblyState>(TutorialRobotAssembly, {MainMenu}));
   screens.push_back(ScreenOf<Dialogs::DialogScreenState>(DialogScreen, {RadiationZoneModeScreen, MainMenu}));
   screens.push_back(ScreenOf<Feature::InventoryScreen::InventoryMenuState>(InventoryScreen, {MainMenu}));
+  screens.push_back(ScreenOf<Feature::RobotBrain::RobotBrainMenuState>(RobotBrainScreen, {MainMenu}));
   return screens;
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "workshop/brain/RobotBrainTabState.h"
+#include "workshop/moduleslots/AiModulesSlotsPopups.h"
+#include "workshop/moduleslots/AiModulesSlotsScreen.h"
+
+namespace Feature::AiModules {
+
+/// The robot brain's tab on which AI modules are equipped and fused.
+class AiModulesSlotsState final : public RobotBrain::RobotBrainTabState,
+                                  public IAiModulesDetailsPopupCompletionHandler,
+                                  public IAiModulesFusePopupCompletionHandler {
+ public:
+  static constexpr const char* ScreenTemplateKey = "AiModulesSlotsScreen";
+
+  using RobotBrainTabState::RobotBrainTabState;
+
+  static Engine::Task<> PreloadAssets(IAssetProvider& assetProvider, Engine::CancellationToken cancellationToken) {
+    return Preload(assetProvider, ScreenTemplateKey, std::move(cancellationToken));
+  }
+
+  Engine::Task<> OnEnter(std::shared_ptr<RobotBrain::RobotBrainSharedPayload> payload,
+                         Engine::CancellationToken cancellationToken) override;
+  void Run() override;
+
+  void OnAiModulesDetailsPopupClosed() override { Refresh(); }
+  void OnAiModulesFusePopupClosed() override { Refresh(); }
+
+ private:
+  void ShowItemEquipScreen(const AiModulesSlot& card);
+  void ShowFuseScreen() { _popups->ShowFuseAiModules(*this); }
+  void Refresh();
+
+  Engine::Ref<AiModulesSlotsScreen> _screen;
+  std::shared_ptr<AiModulesSlotsPopups> _popups;
+};
+
+}  // namespace Feature::AiModules
