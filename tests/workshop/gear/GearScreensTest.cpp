@@ -79,6 +79,28 @@ TEST_F(GearScreens, FusingLeavesOneItemOfTheNextRarityEquippedAndADoubleTapFuses
   EXPECT_THAT(Control("FuseButton").texts, ElementsAre("FUSE")) << "it stays unlocked, without its mark";
 }
 
+TEST_F(GearScreens, ARowWhoseItemsHaveGoneFusesNothing) {
+  Give({"Railgun"}, 3);
+  Press("Gear");
+  Press("FuseButton");
+  Owned().Items.pop_back();
+  Press("FuseRow");
+  EXPECT_THAT(Copies("Railgun"), ElementsAre("Common", "Common"));
+  EXPECT_THAT(game->TakeErrors(), ElementsAre(testing::HasSubstr("'Railgun' is not present in inventory")));
+}
+
+TEST_F(GearScreens, TheBackKeyClosesTheResultThenThePopupThenTheScreen) {
+  Give({"Railgun"}, 3);
+  for (const char* button : {"Gear", "FuseButton", "FuseRow"}) Press(button);
+  for (const char* text : {"FUSED!", "FUSE GEAR", "PILOT"}) {
+    EXPECT_TRUE(Shows(text)) << text;
+    PressKey(*game, Engine::Key::Escape);
+    game->Wait(1);
+    EXPECT_FALSE(Shows(text)) << text;
+  }
+  EXPECT_EQ(game->State(), "MainMenuState");
+}
+
 TEST_F(GearScreens, TheNewMarkGivesWayToTheUpgradeMarkWhichGoesWithTheMoney) {
   Give({.ItemId = "Railgun", .IsNew = true});
   Owned().Money = 60;

@@ -1,40 +1,21 @@
 #pragma once
 
-#include "gmock/gmock.h"
 
 #include "engine/core/Format.h"
 #include "engine/scene/Scene.h"
-#include "playtest/Playtest.h"
-#include "shell/storage/Codecs.h"
-#include "support/Interface.h"
+#include "playtest/MenuTest.h"
 #include "workshop/details/ItemCardToEquip.h"
 #include "workshop/inventory/InventoryService.h"
 
-#include <fstream>
 
 namespace Testing {
 
 /// The whole game at its main menu, past the tutorials, with the first gear unequipped.
-class WorkshopTest : public testing::Test {
+class WorkshopTest : public MenuTest {
  protected:
   using InventoryItem = Feature::Inventory::InventoryItem;
   using Rarity = Feature::Inventory::InventoryItemRarity;
   using Card = Feature::InventoryScreen::UI::ItemCardToEquip;
-
-  WorkshopTest() {
-    std::ofstream(_data.Path() / "GameProgress.json")
-        << Quillfen::Storage::Persistent::Gzip(R"({"GameProgress": {"FirstBattleTutorialPassed": true, "RobotAssemblyTutorialPassed": true}})");
-    Restart();
-  }
-
-  void TearDown() override { EXPECT_THAT(game->TakeErrors(), testing::IsEmpty()); }
-
-  void Restart() {
-    game.reset();
-    game.emplace(HostSetup{.dataFolder = _data.Path()});
-    game->Until("MainMenuState");
-    game->Wait(1);
-  }
 
   Feature::Inventory::InventoryService& Inventory() { return game->Service<Feature::Inventory::InventoryService>(); }
   Feature::Inventory::InventoryData& Owned() { return Inventory().GetInventoryData(); }
@@ -53,6 +34,7 @@ class WorkshopTest : public testing::Test {
     return copies;
   }
 
+  /// Also waits for numbers to finish counting.
   void Press(std::string_view label) { game->Run(Engine::Format("tap {0}\nwait 1.2", label)); }
 
   /// Two taps on the same spot, so many frames apart.
@@ -80,14 +62,6 @@ class WorkshopTest : public testing::Test {
     }
     throw CommandError(Engine::Format("no control \"{0}\" is visible", name));
   }
-
-  static bool Shows(std::string_view text) { return std::ranges::count(VisibleTexts(), text) > 0; }
-
- private:
-  TempFolder _data;
-
- protected:
-  std::optional<Playtest> game;
 };
 
 }  // namespace Testing
