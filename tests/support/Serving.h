@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "engine/core/Format.h"

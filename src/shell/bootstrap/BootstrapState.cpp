@@ -69,8 +69,8 @@ Task<> BootstrapState::InitializeAndRunAsync() {
   co_await InitializeStorage();
   co_await InitializeAnalytics();
   co_await InitializeProjectServices();
-  MoveToFirstScreen();
   if (IsDebugMenuEnabled()) co_await InitializeDebugServices();
+  MoveToFirstScreen();  // Last: leaving the state ends this task.
 }
 
 Task<> BootstrapState::InitializeStorage() {

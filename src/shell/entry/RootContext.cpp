@@ -43,8 +43,8 @@ void PrepareZeroDependentElements(ServiceLocatorContext& applicationContext) {
   SetReady<TimerHandler>(applicationContext);
   SetReady<MonoTracker>(applicationContext);
   SetReady<Inventory::InventoryConfigService>(applicationContext);
-  SetReady<Dialogs::ILLMService, Dialogs::ChatGPTService>(applicationContext);
   SetReady<Common::BackButton::BackButtonService>(applicationContext);
+  SetReady<Dialogs::ILLMService, Dialogs::ChatGPTService>(applicationContext);
 }
 
 void PrepareDependentElements(ServiceLocatorContext& applicationContext) {

@@ -51,7 +51,8 @@ CrossfadeMusicManager::MusicTrack* CrossfadeMusicManager::SelectTrack(MusicCateg
 }
 
 Task<> CrossfadeMusicManager::PlayTrack(MusicTrack* track) {
-  if (track == _requestedTrack) co_return;
+  // A switch to this very track is no reason to stop here: a request in between has cancelled it.
+  if (!track && !_requestedTrack) co_return;
   std::exchange(_currentCancellationTokenSource, {}).Cancel();
   const CancellationToken token = _currentCancellationTokenSource.Token();
 
