@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "playtest/Assembly.h"
 #include "playtest/Fight.h"
+#include "playtest/Learning.h"
 #include "playtest/Playtest.h"
 #include "playtest/Spending.h"
 #include "shell/savefile/SaveFileService.h"
@@ -85,7 +86,10 @@ class Player {
     TapFirstOf({"Send"});
   }
 
-  void Spend() { SpendInWorkshop(_game); }
+  void Spend() {
+    SpendInWorkshop(_game);
+    SpendInRobotBrain(_game);
+  }
 
   void FightBattle() {
     const std::string name =
