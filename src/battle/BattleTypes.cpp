@@ -10,7 +10,10 @@
 #include "battle/behaviours/AICompanionEmojis.h"
 #include "battle/behaviours/CompanionBehaviour.h"
 #include "battle/behaviours/EnemyBehaviour.h"
+#include "battle/behaviours/GhostBehaviour.h"
+#include "battle/behaviours/HealerBehaviour.h"
 #include "battle/behaviours/PlayerBehaviour.h"
+#include "battle/behaviours/SniperBehaviour.h"
 #include "battle/behaviours/SwarmBehaviour.h"
 #include "battle/character/FighterTypes.h"
 #include "battle/flow/BattleSceneTypes.h"
@@ -20,8 +23,16 @@
 #include "battle/level/ArenaMap.h"
 #include "battle/level/Backdrop.h"
 #include "battle/level/Level.h"
+#include "battle/modifiers/EnemyExploderAIModule.h"
+#include "battle/modifiers/HijackerAIModule.h"
+#include "battle/modifiers/ScrapRecyclerAIModule.h"
+#include "battle/modifiers/TacticalTaggerAIModule.h"
+#include "battle/presentation/AimingConeSniper.h"
 #include "battle/presentation/EmojiView.h"
+#include "battle/presentation/HealingRay.h"
+#include "battle/presentation/SwarmLookDirection.h"
 #include "battle/waves/Capsule.h"
+#include "battle/weapons/SniperWeaponShooting.h"
 #include "engine/assets/TypeRegistry.h"
 #include "shell/ServiceTypes.h"
 
@@ -63,6 +74,18 @@ void RegisterBattleTypes(Engine::TypeRegistry& types) {
   types.Add<Feature::Gameplay::MissilesAbilityActivationLogic>();
   types.Add<Feature::Gameplay::ShieldAbilityActivationLogic>();
   types.Add<Feature::Gameplay::FreezeAbilityActivationLogic>();
+  types.Add<Feature::Gameplay::SniperBehaviour>();
+  types.Add<Feature::Gameplay::SniperWeaponShooting>();
+  types.Add<Feature::Gameplay::AimingConeSniper>();
+  types.Add<Feature::Gameplay::HealerBehaviour>();
+  types.Add<Feature::Gameplay::HealingRay>();
+  types.Add<Feature::Gameplay::GhostBehaviour>();
+  types.Add<Feature::Gameplay::SwarmLookDirection>();
+  types.Add<Feature::Gameplay::EnemyExploderAIModule>();
+  types.Add<Feature::Gameplay::HijackerAIModule>();
+  types.Add<Feature::Gameplay::ScrapRecyclerAIModule>();
+  types.Add<Feature::Gameplay::OrbitingJunkBall>();
+  types.Add<Feature::Gameplay::TacticalTaggerAIModule>();
 }
 
 }  // namespace Cogspire

@@ -13,7 +13,8 @@ class ISubscription;
 namespace Feature::Gameplay {
 
 /// A part of a fighter that hears of every kill in the battle, for as long as it is enabled.
-class KillListener : public Engine::Component {
+template <typename Base>
+class BasicKillListener : public Base {
  protected:
   void ListenFor(Character& character);
   virtual void OnCharacterKilled(GameplayEvents::OnCharacterKilled kill) = 0;
@@ -27,5 +28,7 @@ class KillListener : public Engine::Component {
 
   std::shared_ptr<Modules::EventBus::ISubscription> _subscription;
 };
+
+using KillListener = BasicKillListener<Engine::Component>;
 
 }  // namespace Feature::Gameplay
