@@ -160,4 +160,17 @@ TEST(FirstRun, LeadsThroughBothTutorialsOnceAndReportsEachStep) {
   Playtest({.dataFolder = data.Path()}).Until("MainMenuState");
 }
 
+TEST(FirstRun, TheBotReachesTheTowerAndCarriesOnWhereverAMonkeyLeavesTheGame) {
+  using Feature::Gameplay::Configs::GameMode;
+  Playtest game;
+  std::ostringstream table;
+  Play(game, GameMode::RadiationZone, 1, table);
+  EXPECT_THAT(table.str(), testing::ContainsRegex("^tutorial +won.*\ncampaign 1-1 +won.*tower 1-1 +won"));
+  Monkey(game, 400);
+  Play(game, GameMode::RadiationZone, 1, table);
+  EXPECT_EQ(game.State(), "MainMenuState");
+  game.Close();
+  EXPECT_EQ(game.UnhandledExceptionCount(), 0);
+}
+
 }  // namespace
