@@ -93,10 +93,13 @@ TEST_F(BattleFlow, DefeatTakesTheWholeSide) {
   Start();
   Kill(Human());
   Wait(1);
-  EXPECT_TRUE(Shows("YOUR ROBOT FIGHTS ON: DOUBLE REWARDS"));
+  const char* notice = "YOUR ROBOT FIGHTS ON\nDOUBLE REWARDS";
+  EXPECT_TRUE(Shows(notice));
   EXPECT_FALSE(Shows("DEFEAT"));
 
   Kill(Robot());
+  Wait(0.5);
+  EXPECT_FALSE(Shows(notice));
   Wait(10);
   EXPECT_TRUE(Shows("DEFEAT"));
   EXPECT_THAT(Results(), testing::ElementsAre(Defeat));
