@@ -74,7 +74,7 @@ TEST_F(GameLoopTest, OnlyAWinPaysMoreThanTheBounty) {
 
   EnterMission();
   EndBattle(GameMode::Mission, {0, 0}, SimulationResultType::Victory, 3);
-  EXPECT_THAT(CollectRewards(), Contains(testing::ContainsRegex("Mission completion: .*Bounty for defeated robots: ")));
+  EXPECT_THAT(CollectRewards(), Contains(testing::ContainsRegex("Mission completion: [0-9]+.Bounty for defeated robots: [0-9]")));
   Arrive("MainMenuState");
 }
 

@@ -83,3 +83,8 @@ void VirtualHost::OnLogLine(LogKind kind, std::string_view text) {
 }
 
 }  // namespace Testing
+
+#if __has_feature(address_sanitizer)
+// Keeps the graphics driver loaded. Once it is unloaded, whatever its globals still held would be reported as leaked.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif

@@ -26,6 +26,7 @@ void AssetReference::ReadJson(const FieldReader& reader) {
   *this = {};
   if (reader.Value().IsNull()) return;
   reader.Read(_key);
+  AssetLibrary::Current().Require(reader);
 }
 
 }  // namespace Engine

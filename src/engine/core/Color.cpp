@@ -19,6 +19,7 @@ std::optional<Color> Color::Parse(std::string_view text) {
   for (const auto& [name, digits] : kPalette) {
     if (text == name) text = digits;
   }
+  if (text.size() == 4) return Parse(std::string{text[0], text[1], text[1], text[2], text[2], text[3], text[3]});
   if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
 
   std::uint32_t bits = 0;

@@ -18,7 +18,7 @@ struct Color {
   static constexpr Color Black() { return {0, 0, 0, 1}; }
   static constexpr Color Clear() { return {0, 0, 0, 0}; }
 
-  /// Reads "#rrggbb", "#rrggbbaa", or the name of one of the game's colours, such as "ink" or "friend".
+  /// Reads "#rgb", "#rrggbb", "#rrggbbaa", or the name of one of the game's colours, such as "ink" or "friend".
   static std::optional<Color> Parse(std::string_view text);
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
