@@ -1,8 +1,8 @@
 #include "battle/level/Level.h"
 
-#include "battle/BattleTypes.h"
 #include "battle/level/AStar.h"
 #include "engine/scene/SceneObject.h"
+#include "shell/entry/GameTypes.h"
 #include "support/EngineTest.h"
 
 namespace Feature::Gameplay {
@@ -42,7 +42,7 @@ TEST(BitArray2D, RefusesAnEmptySizeAndABitOutsideIt) {
 
 class LevelTest : public Testing::EngineTest {
  protected:
-  LevelTest() : EngineTest({.registerTypes = Cogspire::RegisterBattleTypes}) {}
+  LevelTest() : EngineTest({.registerTypes = Cogspire::RegisterGameTypes}) {}
 
   Level& Build(std::string_view json) {
     Level& level = *Spawn(json)->GetComponent<Level>();
