@@ -1,8 +1,14 @@
+#include <sstream>
+
 #include "campaign/modes/CampaignMissionCompletionHandler.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Json.h"
 #include "engine/net/Browser.h"
+#include "engine/scene/Scene.h"
+#include "framework/popups/BasePopup.h"
 #include "playtest/Fight.h"
 #include "playtest/MenuTest.h"
+#include "playtest/Play.h"
 #include "workshop/inventory/InventoryService.h"
 
 namespace Testing {
@@ -127,6 +133,136 @@ TEST_F(GameLoopTest, TheTowerOpensAfterAChapterAndPresentsItsNextLocationOnce) {
   Arrive("RadiationZoneModeScreenState");
   EXPECT_FALSE(Shows("NEW LOCATION"));
   EXPECT_TRUE(Shows("Floor 1"));
+}
+
+TEST_F(GameLoopTest, TheRobotTalksAfterAWonMissionAndAtTheTopOfALocationOnly) {
+  auto& inventory = game->Service<Feature::Inventory::InventoryService>();
+  inventory.GetRobotSkillsUnlockedInfo("SkillRowAwakening").SkillsUnlocked = 3;
+  const struct {
+    GameMode mode;
+    int mission;
+    SimulationResultType result;
+    bool talks;
+    const char* destination;
+  } battles[] = {
+      {GameMode::Mission, 0, SimulationResultType::Defeat, false, "MainMenuState"},
+      {GameMode::Mission, 0, SimulationResultType::Victory, true, "MainMenuState"},
+      {GameMode::RadiationZone, 3, SimulationResultType::Victory, false, "RadiationZoneModeScreenState"},
+      {GameMode::RadiationZone, 4, SimulationResultType::Victory, true, "RadiationZoneModeScreenState"},
+  };
+  for (const auto& battle : battles) {
+    if (game->State() == "MainMenuState") {
+      EnterMission();
+    } else {
+      Press("FIGHT");
+      game->Until("GameplayState");
+    }
+    EndBattle(battle.mode, {0, battle.mission}, battle.result, 3);
+    CollectRewards();
+    game->Wait(3);
+    ASSERT_EQ(game->State(), battle.talks ? "DialogScreenState" : battle.destination);
+    if (battle.talks) game->Run("tap Answer1\nwait 3\ntap Continue");
+    Arrive(battle.destination);
+  }
+  Restart();
+  EXPECT_EQ(Save().DialogData.TutorialRobotDialogsShown, 2);
+}
+
+TEST_F(GameLoopTest, APlayedMissionIsReportedFromItsStartToItsRewards) {
+  const int moneyBefore = Money();
+  EnterMission();
+  ASSERT_TRUE(Fight(*game).isWon);
+  CollectRewards();
+  Arrive("MainMenuState");
+  const int gained = Money() - moneyBefore;
+  game->Pause();
+  game->Wait(1);
+
+  std::vector<std::string> events;
+  std::map<std::string, std::string> properties;
+  std::istringstream lines(dataFolder.Read("outbox/product-analytics.jsonl"));
+  for (std::string text; std::getline(lines, text);) {
+    const auto line = Engine::Json::Parse(text);
+    if (const auto* key = line["property"].AsString()) properties[*key] = line["value"].Dump();
+    const auto* name = line["event"].AsString();
+    if (name && (name->starts_with("CAMPAIGN") || (name->starts_with("CURRENCY") && !events.empty()))) {
+      events.push_back(*name + line["parameters"].Dump());
+    }
+  }
+  EXPECT_THAT(
+      events,
+      ElementsAre(R"(CAMPAIGN_FIGHT_STARTED{"chapter_id":1,"area_id":1,"type":"campaign"})",
+                  R"(CAMPAIGN_FIGHT_COMPLETED{"chapter_id":1,"area_id":1,"result":"win","type":"campaign"})",
+                  R"(CURRENCY_SOFT_GAINED{"value":)" + std::to_string(gained) + R"(,"reason":"win_campaign_completion"})"));
+  for (const char* key : {"campaign_games_played", "campaign_games_won", "campaign_win_streak", "last_campaign_area_played"}) {
+    EXPECT_EQ(properties[key], "1") << key;
+  }
+  EXPECT_EQ(properties["total_soft_gained"], std::to_string(Money()));
+}
+
+TEST_F(GameLoopTest, TheBackKeyClosesEachPopupBeforeItsScreenAndTurnsTheRewardPages) {
+  const auto back = [this] {
+    PressKey(*game, Engine::Key::Escape);
+    game->Wait(1.5);
+    return game->State();
+  };
+  Save().GameProgress.MainCampaign.ChaptersComplete = 1;
+  CommitAndRestart();
+  EXPECT_EQ(back(), "MainMenuState");
+  EXPECT_FALSE(Shows("NEW CHAPTER UNLOCKED"));
+  Press("Settings");
+  EXPECT_EQ(back(), "MainMenuState");
+  EXPECT_FALSE(Shows("SETTINGS"));
+
+  Press("PLAY");
+  Arrive("ModeSelectionScreenState");
+  Press("Info");
+  EXPECT_EQ(back(), "ModeSelectionScreenState");
+  Press("CLIMB");
+  Arrive("RadiationZoneModeScreenState");
+  EXPECT_EQ(back(), "ModeSelectionScreenState");
+  EXPECT_EQ(back(), "MainMenuState");
+
+  EnterMission();
+  EndBattle(GameMode::Mission, {1, 0}, SimulationResultType::Defeat, 3);
+  Arrive("RewardsScreenState");
+  EXPECT_TRUE(Shows("COINS"));
+  back();
+  EXPECT_TRUE(Shows("INTELLIGENCE POINTS"));
+  EXPECT_EQ(back(), "MainMenuState");
+}
+
+TEST_F(GameLoopTest, AnOpenPopupGoesWithItsScreen) {
+  Press("Settings");
+  game->Navigation().MoveToModeSelectionScreen();
+  Arrive("ModeSelectionScreenState");
+  const auto popup = [] { return Engine::Scene::Current().Find<Common::UI::Popups::BasePopup>(Engine::IncludeInactive::Yes); };
+  EXPECT_FALSE(popup());
+
+  Press("Info");
+  EXPECT_TRUE(popup());
+  game->Navigation().MoveToMainMenu();
+  Arrive("MainMenuState");
+  EXPECT_FALSE(popup());
+}
+
+TEST(NewPlayer, TouchesTheirWayFromTheLogoThroughAMissionAndFindsItAllAgain) {
+  const TempFolder data;
+  std::optional<Playtest> game(std::in_place, HostSetup{.dataFolder = data.Path()});
+  const auto belongings = [&] {
+    const auto& save = game->Service<Feature::SaveFile::SaveFileService>().SaveData();
+    return std::tuple(save.GameProgress.MainCampaign.MissionsComplete, save.Inventory.Money,
+                      save.Inventory.IntelligencePoints, save.Inventory.Items.size());
+  };
+  std::ostringstream battles;
+  Play(*game, GameMode::Mission, 1, battles);
+  const auto earned = belongings();
+  EXPECT_EQ(std::get<0>(earned), 1);
+  game->Close();
+  EXPECT_THAT(game->TakeErrors(), testing::IsEmpty());
+
+  game.emplace(HostSetup{.dataFolder = data.Path()}).Until("MainMenuState");
+  EXPECT_EQ(belongings(), earned);
 }
 
 TEST_F(GameLoopTest, SettingsTakeEffectAtOnceAndLast) {

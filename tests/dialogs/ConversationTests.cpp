@@ -58,6 +58,20 @@ TEST_F(Conversation, ATypedAnswerGetsItsReplyAndIsRememberedAfterARestart) {
   EXPECT_THAT(server.LastPrompt(), HasSubstr("\nDo you like <color"));
 }
 
+TEST_F(Conversation, WhateverTheRobotRemembersTheSaveStillLoads) {
+  AskAboutTea();
+  const std::string memory = R"(\"}]\\ \u0000 \u001b \ud83e\udd16 )" + std::string(200'000, 'x');
+  server.Prepare(ChatServer::Saying(R"({"response": "Noted.", "memory": ")" + memory + "\"}"));
+  Type("\"Cocoa\" \\ \xff");
+  ExpectToEnd();
+  const auto remembered = Talk().GetCharacterData(Robot()).Memories;
+  ASSERT_THAT(remembered, testing::ElementsAre(HasSubstr("🤖")));
+
+  game->Await(Save().Commit());
+  Restart();
+  EXPECT_EQ(Talk().GetCharacterData(Robot()).Memories, remembered);
+}
+
 TEST_F(Conversation, TypingAReadyAnswerNeedsNoSecondRequest) {
   AskAboutTea();
   Type("No");
