@@ -42,8 +42,8 @@ int MissionsIn(const CampaignConfig& campaign, int chapters) {
 /// Looks at the screen that is up, makes the one move that it calls for, and looks again.
 class Player {
  public:
-  Player(Playtest& game, GameMode mode, int goal, std::ostream& table)
-      : _game(game), _mode(mode), _goal(goal), _table(table) {}
+  Player(Playtest& game, GameMode mode, int goal, std::ostream& table, Vice vice)
+      : _game(game), _mode(mode), _goal(goal), _table(table), _vice(vice) {}
 
   void Play() {
     _game.WaitUntil([this] { return !_game.State().empty() && _game.State() != "BootstrapState"; });
@@ -87,6 +87,7 @@ class Player {
   }
 
   void Spend() {
+    if (_vice == Vice::NeverSpends) return;
     SpendInWorkshop(_game);
     SpendInRobotBrain(_game);
   }
@@ -94,7 +95,7 @@ class Player {
   void FightBattle() {
     const std::string name =
         BattleName(Scene::Current().Find<Feature::Gameplay::CapsulesSpawner>()->Context()->GetGameMode());
-    const FightReport report = Fight(_game);
+    const FightReport report = Fight(_game, _vice == Vice::StandsStill ? Effort::None : Effort::Full);
     _table << std::left << std::setw(15) << name << std::setw(5) << (report.isWon ? "won" : "lost") << std::right
            << std::setw(4) << Math::RoundToInt(report.seconds) << " s   lowest health " << std::setw(3)
            << Math::RoundToInt(100 * report.lowestHealth) << "%" << std::endl;
@@ -143,6 +144,7 @@ class Player {
   const GameMode _mode;
   const int _goal;
   std::ostream& _table;
+  const Vice _vice;
   bool _hasRewards = true;
   bool _isFinished = false;
   int _defeatsInARow = 0;
@@ -151,6 +153,6 @@ class Player {
 
 }  // namespace
 
-void Play(Playtest& game, GameMode mode, int count, std::ostream& table) { Player(game, mode, count, table).Play(); }
+void Play(Playtest& game, GameMode mode, int count, std::ostream& table, Vice vice) { Player(game, mode, count, table, vice).Play(); }
 
 }  // namespace Testing
