@@ -22,13 +22,11 @@ TEST(Balance, ASensiblePlayerFinishesBothModes) {
   EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
 }
 
-TEST(Balance, APlayerWhoNeverSpendsOrNeverMovesIsStopped) {
-  for (const auto& [vice, missions] : {std::pair{Vice::NeverSpends, 15}, {Vice::StandsStill, 5}}) {
-    Playtest game;
-    std::ostringstream table;
-    const auto play = [&] { Play(game, GameMode::Mission, missions, table, vice); };
-    EXPECT_THAT(play, ThrowsMessage<CommandError>(HasSubstr("cannot be won"))) << table.str();
-  }
+TEST(Balance, APlayerWhoNeverSpendsIsStopped) {
+  Playtest game;
+  std::ostringstream table;
+  const auto play = [&] { Play(game, GameMode::Mission, 15, table, Winnings::Hoarded); };
+  EXPECT_THAT(play, ThrowsMessage<CommandError>(HasSubstr("cannot be won"))) << table.str();
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ void KeepScore(const GameplayContext& battle, float seconds, FightReport& report
 
 }  // namespace
 
-FightReport Fight(Playtest& game, Effort effort) {
+FightReport Fight(Playtest& game) {
   if (!game.WaitUntil([] { return static_cast<bool>(RunningBattle()); })) throw CommandError("no battle is running");
   const Ref<GameplayContext> battle = RunningBattle();
   const float start = Clock::Time();
@@ -193,7 +193,7 @@ FightReport Fight(Playtest& game, Effort effort) {
     if (seconds > report.seconds + kLongestAftermath) break;
     if (seconds > kLongestBattle) throw CommandError("the battle does not end");
     KeepScore(*battle, seconds, report);
-    if (effort == Effort::Full) bot.Move();
+    bot.Move();
     game.RunFrames(kFramesPerMove);
   }
   bot.Rest();

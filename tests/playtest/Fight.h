@@ -12,11 +12,9 @@ struct FightReport {
   float lowestHealth = 1;
 };
 
-enum class Effort { None, Full };
-
 /// Plays the running battle with the stick and the ability buttons, as a sensible player would, until its result is
 /// delivered. It reads the battle to decide, and acts only by touches. Throws `CommandError` if the battle does not
 /// end.
-FightReport Fight(Playtest& game, Effort effort = Effort::Full);
+FightReport Fight(Playtest& game);
 
 }  // namespace Testing

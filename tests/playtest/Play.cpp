@@ -42,8 +42,8 @@ int MissionsIn(const CampaignConfig& campaign, int chapters) {
 /// Looks at the screen that is up, makes the one move that it calls for, and looks again.
 class Player {
  public:
-  Player(Playtest& game, GameMode mode, int goal, std::ostream& table, Vice vice)
-      : _game(game), _mode(mode), _goal(goal), _table(table), _vice(vice) {}
+  Player(Playtest& game, GameMode mode, int goal, std::ostream& table, Winnings winnings)
+      : _game(game), _mode(mode), _goal(goal), _table(table), _winnings(winnings) {}
 
   void Play() {
     _game.WaitUntil([this] { return !_game.State().empty() && _game.State() != "BootstrapState"; });
@@ -87,7 +87,7 @@ class Player {
   }
 
   void Spend() {
-    if (_vice == Vice::NeverSpends) return;
+    if (_winnings == Winnings::Hoarded) return;
     SpendInWorkshop(_game);
     SpendInRobotBrain(_game);
   }
@@ -95,7 +95,7 @@ class Player {
   void FightBattle() {
     const std::string name =
         BattleName(Scene::Current().Find<Feature::Gameplay::CapsulesSpawner>()->Context()->GetGameMode());
-    const FightReport report = Fight(_game, _vice == Vice::StandsStill ? Effort::None : Effort::Full);
+    const FightReport report = Fight(_game);
     _table << std::left << std::setw(15) << name << std::setw(5) << (report.isWon ? "won" : "lost") << std::right
            << std::setw(4) << Math::RoundToInt(report.seconds) << " s   lowest health " << std::setw(3)
            << Math::RoundToInt(100 * report.lowestHealth) << "%" << std::endl;
@@ -144,7 +144,7 @@ class Player {
   const GameMode _mode;
   const int _goal;
   std::ostream& _table;
-  const Vice _vice;
+  const Winnings _winnings;
   bool _hasRewards = true;
   bool _isFinished = false;
   int _defeatsInARow = 0;
@@ -153,6 +153,6 @@ class Player {
 
 }  // namespace
 
-void Play(Playtest& game, GameMode mode, int count, std::ostream& table, Vice vice) { Player(game, mode, count, table, vice).Play(); }
+void Play(Playtest& game, GameMode mode, int count, std::ostream& table, Winnings winnings) { Player(game, mode, count, table, winnings).Play(); }
 
 }  // namespace Testing
