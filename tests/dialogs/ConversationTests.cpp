@@ -159,6 +159,16 @@ TEST_F(Conversation, TheTutorialsPlayInOrderAndCountOnlyOnceFinished) {
   EXPECT_EQ(TutorialsShown(), 3);
 }
 
+TEST_F(Conversation, ATalkThatNobodyWaitsForEndsInTheMainMenu) {
+  game->Service<DialogLauncher>().LaunchBattleSuccessRobotConversation(game->Navigation(), nullptr, -1, -1);
+  game->Until("DialogScreenState");
+  Listen();
+  Choose("Answer1");
+  Choose("Continue");
+  EXPECT_EQ(game->State(), "MainMenuState");
+  EXPECT_EQ(TutorialsShown(), 1);
+}
+
 TEST_F(Conversation, LeavingAndClosingDuringARequestEndItSilently) {
   for (const bool leavesFirst : {true, false}) {
     Restart();
