@@ -13,6 +13,17 @@ namespace Platform {
 
 using namespace Engine;
 
+namespace {
+
+/// A full disk or a killed process can cut the last line short. The next one must not be lost with it.
+bool EndsInMidLine(const std::filesystem::path& file) {
+  char last = '\n';
+  std::ifstream(file).seekg(-1, std::ios::end).get(last);
+  return last != '\n';
+}
+
+}  // namespace
+
 Outbox::Outbox(std::string_view name) : _file(Application::DataFolder() / "outbox" / Format("{0}.jsonl", name)) {}
 
 void Outbox::Add(const Json& line) {
@@ -33,7 +44,9 @@ void Outbox::Flush() {
 void Outbox::Write(const std::string& lines) const {
   // Unlike the save, this is not worth holding up a frame for a sync.
   std::filesystem::create_directories(_file.parent_path());
-  if (!(std::ofstream(_file, std::ios::app) << lines << std::flush)) throw IoError("Cannot write " + _file.string());
+  const std::string_view lineBreak = EndsInMidLine(_file) ? "\n" : "";
+  if (!(std::ofstream(_file, std::ios::app) << lineBreak << lines << std::flush))
+    throw IoError("Cannot write " + _file.string());
   if (std::filesystem::file_size(_file) <= kMostBytes) return;
 
   FileSystem files;

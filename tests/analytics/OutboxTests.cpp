@@ -144,6 +144,17 @@ TEST_F(Reports, TheOutboxKeepsItsNewestWholeLinesWithinItsBound) {
   EXPECT_THAT(text, testing::AllOf(testing::StartsWith("["), testing::HasSubstr("[4999,")));
 }
 
+TEST_F(Reports, ALineThatWasCutShortDoesNotSpoilTheNext) {
+  Start();
+  _data.Write("outbox/test.jsonl", "[1]\n[2");
+  Platform::Outbox outbox("test");
+  for (const int number : {3, 4}) {
+    outbox.Add(Json::Array{number});
+    outbox.Flush();
+  }
+  EXPECT_EQ(_data.Read("outbox/test.jsonl"), "[1]\n[2\n[3]\n[4]\n");
+}
+
 TEST_F(Reports, ConsentIsNotAskedForUntilSomebodyStartsIt) {
   using enum Quillfen::Consent::ConsentStatus;
   auto& consent = Start().Service<Quillfen::Consent::ConsentManager>();

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Feature::Gameplay {
@@ -61,6 +62,7 @@ void BoxDamageEffect::Describe(Fields& fields) {
 
 void BoxDamageEffect::OnCreate() {
   if (!_sprite) _sprite = GetComponentInChildren<SpriteRenderer>();
+  if (_sprite && _sprite->GetSprite()) _sprite->GetSprite()->Prepare(_damageMaterial.get());
 }
 
 void BoxDamageEffect::OnDamaged() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/waves/CapsulesSpawner.h"
 #include "battle/arena/DynamicObjects.h"
 #include "battle/camera/GameplayCamera.h"
 #include "battle/character/Character.h"
@@ -16,6 +15,8 @@
 #include "battle/input/InputHandler.h"
 #include "battle/joystick/JoyStick.h"
 #include "battle/level/Level.h"
+#include "battle/presentation/CharacterPictures.h"
+#include "battle/waves/CapsulesSpawner.h"
 #include "engine/core/Format.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Runtime.h"
@@ -38,7 +39,8 @@ namespace {
 constexpr float kGameOverCheckSeconds = 0.5f;
 
 template <typename T>
-Task<std::shared_ptr<T>> LoadRequired(std::shared_ptr<IAssetProvider> provider, std::string key, CancellationToken token) {
+Task<std::shared_ptr<T>> LoadRequired(std::shared_ptr<IAssetProvider> provider, std::string key,
+                                      CancellationToken token) {
   auto asset = co_await provider->LoadAsset<T>(key, token);
   if (!asset) throw ContentError(Format("The battle needs \"{0}\" to be a {1}.", key, TypeName<T>()));
   co_return asset;
@@ -69,12 +71,15 @@ Task<> GameplayController::Initialize(std::shared_ptr<GameplayStatePayload> payl
   _gameplayContext = std::make_unique<GameplayContext>(_abstractContext, *_payload, scene, setup, mission);
   InitScene(backgroundLoading.GetResult());
 
-  PreloadCharacters();
+  const std::vector<CharacterDescription> cast = Cast();
+  for (const CharacterDescription& fighter : cast) Preload(fighter);
   co_await Common::AssetProvider::API::AssetProviderExtensions::FinishLoading(*_assetProvider, token);
+  for (const CharacterDescription& fighter : cast) PrepareCharacterPictures(fighter, *_assetProvider);
   if (setup->Config().PlayerSpawnDelay <= 0) SpawnPlayersSide();
 }
 
-GameplayContext::SceneLinks GameplayController::BuildScene(const GameplayPrefabs& prefabs, const std::shared_ptr<ObjectTemplate>& layout) {
+GameplayContext::SceneLinks GameplayController::BuildScene(const GameplayPrefabs& prefabs,
+                                                           const std::shared_ptr<ObjectTemplate>& layout) {
   GameplayContext::SceneLinks scene;
   scene.canvasRoot = BuildHud(prefabs);
 
@@ -97,7 +102,8 @@ Ref<Transform> GameplayController::BuildHud(const GameplayPrefabs& prefabs) {
   const auto mainCanvas = _abstractContext.Require<MonoTracker>().Get<UI::MainCanvas>();
   const Ref<SceneObject> hud = Instantiate(prefabs.UIContainer, mainCanvas->MainParent());
   _disposables.Push(hud);
-  if (const auto stick = hud->GetComponentInChildren<Quillfen::Joystick::JoyStick>()) stick->SetCamera(mainCanvas->UICamera());
+  if (const auto stick = hud->GetComponentInChildren<Quillfen::Joystick::JoyStick>())
+    stick->SetCamera(mainCanvas->UICamera());
   return hud->GetTransform();
 }
 
@@ -113,10 +119,13 @@ void GameplayController::InitScene(std::shared_ptr<Sprite> background) {
   context.GetCapsulesSpawner()->SetEnabled(false);
 }
 
-void GameplayController::PreloadCharacters() {
-  if (_payload->MainCharacterDescription) Preload(*_payload->MainCharacterDescription);
-  if (_payload->CompanionDescription) Preload(*_payload->CompanionDescription);
-  for (const auto& description : _gameplayContext->GetCapsulesSpawner()->CharacterDescriptions()) Preload(description);
+/// Everyone who can appear in the battle.
+std::vector<CharacterDescription> GameplayController::Cast() const {
+  std::vector<CharacterDescription> cast;
+  if (_payload->MainCharacterDescription) cast.push_back(*_payload->MainCharacterDescription);
+  if (_payload->CompanionDescription) cast.push_back(*_payload->CompanionDescription);
+  for (const auto& enemy : _gameplayContext->GetCapsulesSpawner()->CharacterDescriptions()) cast.push_back(enemy);
+  return cast;
 }
 
 void GameplayController::Preload(const CharacterDescription& description) {

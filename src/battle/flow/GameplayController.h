@@ -32,10 +32,11 @@ class GameplayController final : public Engine::Object, public IDisposable {
   Engine::Event<SimulationResult> SimulationCompleted;
 
  private:
-  GameplayContext::SceneLinks BuildScene(const Data::Scriptables::GameplayPrefabs& prefabs, const std::shared_ptr<Engine::ObjectTemplate>& layout);
+  GameplayContext::SceneLinks BuildScene(const Data::Scriptables::GameplayPrefabs& prefabs,
+                                         const std::shared_ptr<Engine::ObjectTemplate>& layout);
   Engine::Ref<Engine::Transform> BuildHud(const Data::Scriptables::GameplayPrefabs& prefabs);
   void InitScene(std::shared_ptr<Engine::Sprite> background);
-  void PreloadCharacters();
+  std::vector<Configs::CharacterDescription> Cast() const;
   void Preload(const Configs::CharacterDescription& description);
   void AddDebugMenu();
 

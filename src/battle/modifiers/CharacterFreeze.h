@@ -18,6 +18,7 @@ class CharacterFreeze final : public Engine::Component {
  public:
   /// On a statue this only adds the time.
   void Freeze(float duration, float massCoefficient, float meleeVulnerability);
+  const Engine::Material* FrozenMaterial() const { return _frozenMaterial.get(); }
 
   void Describe(Engine::Fields& fields) override;
 

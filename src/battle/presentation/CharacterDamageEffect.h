@@ -11,6 +11,7 @@ class CharacterSprites;
 class CharacterDamageEffect final : public Engine::Component {
  public:
   void OnDamaged();
+  const Engine::Material* DamageMaterial() const { return _damageMaterial.get(); }
 
   void Describe(Engine::Fields& fields) override;
 

@@ -16,6 +16,7 @@ class CharacterOutlines final : public Engine::Component {
   /// Shows or hides the rim. This hides `Component::SetEnabled`, which would do nothing that can be seen.
   void SetEnabled(bool isShown);
   void SetOutlineColor(Engine::Color color);
+  const Engine::Material* OutlineMaterial() const { return _material.get(); }
 
   void Describe(Engine::Fields& fields) override;
 

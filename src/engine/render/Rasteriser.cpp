@@ -73,7 +73,9 @@ Raster* Rasteriser::Find(RasterSet& set, SilhouetteGrowth silhouette, float scal
     });
     return MakeNow(*ideal);
   }
-  if (nearest || silhouette) return nearest;
+  if (nearest) return nearest;
+  ++_missCount;
+  if (silhouette) return nullptr;
   // A late frame is better than a hole in it. The oldest order is the one that the worker may have begun.
   return MakeNow(**std::ranges::find_if(set.rasters, [](const auto& raster) { return !raster->silhouette; }));
 }
@@ -88,6 +90,7 @@ std::shared_ptr<Raster> Rasteriser::Order(RasterSet& set, SilhouetteGrowth silho
   for (const auto& raster : set.rasters) {
     if (raster->silhouette == silhouette && raster->scale == scale) return raster;
   }
+  ++_orderCount;
   auto raster = set.rasters.emplace_back(std::make_shared<Raster>(set.picture, silhouette, scale, _screenScale));
   if (_worker.joinable()) {
     const std::lock_guard lock(_mutex);

@@ -61,6 +61,10 @@ class Rasteriser {
   Raster* Find(RasterSet& set, SilhouetteGrowth silhouette, float scale);
   /// How many rasters a frame had to wait for.
   int MadeWhileDrawing() const { return _madeWhileDrawing; }
+  /// How many rasters have been asked for, ahead of time or not.
+  int OrderCount() const { return _orderCount; }
+  /// How often the worker had no resolution at all ready of something to be drawn.
+  int MissCount() const { return _missCount; }
 
  private:
   float IdealScale(const Picture& picture, float scale) const;
@@ -70,6 +74,8 @@ class Rasteriser {
 
   float _screenScale = 1;
   int _madeWhileDrawing = 0;
+  int _orderCount = 0;
+  int _missCount = 0;
   mutable std::mutex _mutex;
   std::condition_variable_any _hasOrders;
   std::deque<std::weak_ptr<Raster>> _orders;

@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <memory_resource>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Format.h"
@@ -8,6 +9,8 @@
 
 namespace Engine {
 namespace {
+
+constexpr std::size_t kTreeListBytes = 2048;
 
 Scene* current = nullptr;
 
@@ -21,7 +24,7 @@ void Call(Component& component, void (Component::*callback)(Args...), Args... ar
   }
 }
 
-void ListTree(SceneObject& tree, std::vector<SceneObject*>& objects) {
+void ListTree(SceneObject& tree, std::pmr::vector<SceneObject*>& objects) {
   objects.push_back(&tree);
   for (const auto& child : tree.Children()) ListTree(*child, objects);
 }
@@ -196,7 +199,10 @@ void Scene::End(SceneObject& tree) {
   tree._isEnding = true;
   RefreshActivity(tree);
 
-  std::vector<SceneObject*> objects;
+  // A bullet or a spark ends in most frames of a battle; only a tree as large as a screen needs the heap.
+  std::array<std::byte, kTreeListBytes> room;
+  std::pmr::monotonic_buffer_resource memory(room.data(), room.size());
+  std::pmr::vector<SceneObject*> objects(&memory);
   ListTree(tree, objects);
   for (SceneObject* object : objects) object->_isEnding = true;
   for (SceneObject* object : objects) {
