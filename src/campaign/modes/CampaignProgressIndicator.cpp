@@ -15,8 +15,15 @@ namespace Feature::Modes {
 using namespace Engine;
 
 void CampaignProgressIndicator::Init(AbstractContext& context, const IAssetProvider& assetProvider) {
-  UpdateVisualState({context.Require<SaveFile::SaveFileService>().SaveData().GameProgress,
-                     context.Require<Missions::MissionsManager>().Config(), assetProvider});
+  _context = &context;
+  _assetProvider = &assetProvider;
+  UpdateVisualState();
+}
+
+void CampaignProgressIndicator::UpdateVisualState() {
+  if (!_context) return;
+  UpdateVisualState({_context->Require<SaveFile::SaveFileService>().SaveData().GameProgress,
+                     _context->Require<Missions::MissionsManager>().Config(), *_assetProvider});
 }
 
 void CampaignProgressIndicatorMain::Describe(Fields& fields) {

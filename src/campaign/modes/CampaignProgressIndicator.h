@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "framework/assets/AssetProvider.h"
 #include "framework/Framework.h"
+#include "framework/assets/AssetProvider.h"
 
 namespace Feature::Missions {
 struct MissionsManagerConfig;
@@ -16,10 +16,11 @@ struct GameProgressData;
 
 namespace Feature::Modes {
 
-/// How far the player is in a mode, as it was when the card was made.
+/// How far the player is in a mode, as of the last update.
 class CampaignProgressIndicator : public Engine::Component {
  public:
   void Init(AbstractContext& context, const IAssetProvider& assetProvider);
+  void UpdateVisualState();
 
  protected:
   struct Sources {
@@ -30,6 +31,9 @@ class CampaignProgressIndicator : public Engine::Component {
 
  private:
   virtual void UpdateVisualState(const Sources& sources) = 0;
+
+  AbstractContext* _context = nullptr;
+  const IAssetProvider* _assetProvider = nullptr;
 };
 
 class CampaignProgressIndicatorMain final : public CampaignProgressIndicator {

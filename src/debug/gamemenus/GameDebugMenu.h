@@ -23,4 +23,18 @@ inline bool RedButton(IImGuiControls& controls, std::string_view title) {
   return controls.Button(title);
 }
 
+/// Ends a column of options.
+inline void OkButton(IImGuiControls& controls, DebugSubmenu& submenu) {
+  constexpr float kSpaceAbove = 10;
+  controls.EmptySpace(kSpaceAbove);
+  if (controls.Button("Ok")) submenu.HideThisSubmenu();
+}
+
+template <typename Number>
+void LabelledSlider(IImGuiControls& controls, std::string_view label, Number* value, std::type_identity_t<Number> min,
+                    std::type_identity_t<Number> max) {
+  controls.Label(label);
+  Widgets::Slider(controls, value, min, max);
+}
+
 }  // namespace Feature::Debug

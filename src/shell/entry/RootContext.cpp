@@ -6,9 +6,11 @@
 #include "campaign/composer/GameplayPayloadComposer.h"
 #include "campaign/missions/MissionsManager.h"
 #include "campaign/rewards/RewardsService.h"
+#include "debug/gamemenus/GameplayDebugMenu.h"
 #include "dialogs/DialogLauncher.h"
 #include "dialogs/chat/ChatGPTService.h"
 #include "dialogs/model/DialogService.h"
+#include "engine/scene/Runtime.h"
 #include "framework/assets/AssetProvider.h"
 #include "framework/backbutton/BackButtonService.h"
 #include "framework/timers/TimerHandler.h"
@@ -45,6 +47,11 @@ void PrepareZeroDependentElements(ServiceLocatorContext& applicationContext) {
   SetReady<Inventory::InventoryConfigService>(applicationContext);
   SetReady<Common::BackButton::BackButtonService>(applicationContext);
   SetReady<Dialogs::ILLMService, Dialogs::ChatGPTService>(applicationContext);
+  if (Engine::Application::IsDevelopmentBuild()) {
+    const auto host = std::make_shared<Debug::GameplayDebugMenuHost>();
+    applicationContext.Set<Debug::GameplayDebugMenuHost>(host);
+    applicationContext.Set<Gameplay::IGameplayDebugMenuHost>(host);
+  }
 }
 
 void PrepareDependentElements(ServiceLocatorContext& applicationContext) {

@@ -1,0 +1,197 @@
+#include "battle/character/Character.h"
+#include "battle/character/CharactersPool.h"
+#include "battle/flow/GameplayContext.h"
+#include "campaign/missions/MissionsManager.h"
+#include "debug/menu/OverlayDebugMenu.h"
+#include "dialogs/model/DialogService.h"
+#include "engine/scene/Scene.h"
+#include "playtest/MenuTest.h"
+#include "workshop/inventory/InventoryService.h"
+
+namespace Testing {
+namespace {
+
+using namespace Feature;
+using Quillfen::DebugMenu::Implementation::OverlayDebugMenu;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class DebugMenu : public MenuTest {
+ protected:
+  DebugMenu() {
+    setup.isDevelopmentBuild = true;
+    Restart();
+  }
+
+  static OverlayDebugMenu& Overlay() { return *Engine::Scene::Current().Find<OverlayDebugMenu>(); }
+
+  static std::vector<std::string> RootTitles() {
+    std::vector<std::string> titles;
+    for (const auto& child : Overlay().TopLevelMenu()->Submenus()) titles.push_back(child->GetMenuTitle());
+    return titles;
+  }
+
+  void Toggle() {
+    PressKey(*game, *Engine::KeyFromName("F1"));
+    game->RunFrames(3);
+  }
+
+  /// Opens the overlay at its root column, and presses each in turn.
+  void Follow(std::initializer_list<std::string_view> labels) {
+    for (Engine::Ref<Quillfen::DebugMenu::DebugSubmenu> menu = Overlay().TopLevelMenu().get(); menu;) {
+      menu = std::exchange(menu->SelectedSubmenu, nullptr);
+    }
+    if (!Overlay().IsVisible()) Toggle();
+    game->RunFrames(3);
+    for (const std::string_view label : labels) Press(label);
+  }
+
+  static Engine::Ref<Gameplay::Character> Ally(Gameplay::Configs::CharacterType type) {
+    for (const auto& fighter : Engine::Scene::Current().FindAll<Gameplay::Character>()) {
+      if (fighter->GetCharacterType() == type) return fighter;
+    }
+    return {};
+  }
+};
+
+TEST(ReleaseBuild, HasNoOverlay) {
+  Playtest game;
+  game.Until("GameplayState");
+  PressKey(game, *Engine::KeyFromName("F1"));
+  EXPECT_FALSE(Engine::Scene::Current().Find<OverlayDebugMenu>(Engine::IncludeInactive::Yes));
+}
+
+TEST_F(DebugMenu, EverySubmenuDrawsWithoutAnError) {
+  EXPECT_THAT(RootTitles(), ElementsAre("Widgets Showcase", "Quillfen Modules / External", "Inventory", "Rewards",
+                                        "Game Progress", "Launch Game", "Dialogs / ChatGPT"));
+  Toggle();
+  const std::function<void(Quillfen::DebugMenu::DebugSubmenu&)> visit = [&](auto& menu) {
+    for (const auto& child : menu.Submenus()) {
+      menu.SelectedSubmenu = child.get();
+      game->RunFrames(3);
+      EXPECT_THAT(game->TakeErrors(), IsEmpty()) << child->GetMenuTitle();
+      visit(*child);
+    }
+    menu.SelectedSubmenu = nullptr;
+  };
+  visit(*Overlay().TopLevelMenu());
+}
+
+TEST_F(DebugMenu, ABattleLaunchesFromAScreenThatLeadsToNoneWithItsOverridesAndLeavesTheSaveAlone) {
+  const int money = Save().Inventory.Money;
+  const std::size_t items = Save().Inventory.Items.size();
+  Press("GEAR");
+  game->Wait(2);
+
+  // The frontmost "Actual Items" is the companion's.
+  Follow({"Launch Game", "Actual Items", "Actual values", "Fly", "Heal", "Ok", "Ok", "Play"});
+  Arrive("GameplayState");
+  EXPECT_FALSE(Overlay().IsVisible());
+  const Gameplay::Configs::CharacterConfig& robot = Ally(Gameplay::Configs::CharacterType::AICompanion)->Config();
+  EXPECT_TRUE(robot.Skills.CanShoot);
+  EXPECT_FALSE(robot.Movement.CanFly);
+  EXPECT_EQ(robot.Behaviour.ReactionPoints, 80);
+  EXPECT_EQ(robot.Health.HealthRecoverySpeed, 0);
+
+  Follow({"Gameplay", "Kill all enemies (WIN)"});
+  Arrive("MainMenuState");
+  EXPECT_EQ(Save().GameProgress.MainCampaign.MissionsComplete, 0);
+  EXPECT_EQ(Save().Inventory.Money, money);
+  EXPECT_EQ(Save().Inventory.Items.size(), items);
+}
+
+TEST_F(DebugMenu, EachKillButtonEndsTheBattleItsOwnWay) {
+  for (const auto& [button, missionsComplete] :
+       {std::pair("Kill all allies (LOSE)", 0), {"Kill all enemies (WIN)", 1}}) {
+    game->Navigation().MoveToModeSelectionScreen();
+    game->Wait(3);
+    Press("FIGHT");
+    Arrive("GameplayState");
+    EXPECT_EQ(std::ranges::count(RootTitles(), "Gameplay"), 1);
+
+    Follow({"Gameplay", button});
+    game->Wait(10);
+    EXPECT_NE(game->State(), "GameplayState") << button;
+    EXPECT_EQ(std::ranges::count(RootTitles(), "Gameplay"), 0);
+    EXPECT_EQ(Save().GameProgress.MainCampaign.MissionsComplete, missionsComplete) << button;
+  }
+}
+
+TEST_F(DebugMenu, InventoryEditsRedrawTheOpenScreenAndReachTheSave) {
+  Press("GEAR");
+  game->Wait(2);
+  ASSERT_TRUE(Shows("NEW"));
+  Follow({"Inventory", "Items", "Delete all items"});
+  Toggle();
+  game->Wait(1);
+  EXPECT_FALSE(Shows("NEW"));
+
+  const int money = Save().Inventory.Money;
+  Follow({"Inventory", "+10K", "+10K", "Items Shortcuts", "Common", "Rare", "Unlock all items"});
+  Toggle();
+  game->Wait(1);
+  Restart();
+  EXPECT_EQ(Save().Inventory.Money, money + 20'000);
+  EXPECT_EQ(Save().Inventory.Items.size(), game->Service<Inventory::InventoryConfigService>().Config().Items.size());
+  for (const auto& item : Save().Inventory.Items) EXPECT_EQ(item->Rarity, Inventory::InventoryItemRarity::Rare);
+}
+
+TEST_F(DebugMenu, AnUnknownItemIsListedByItsIdAndCanBeDeleted) {
+  Save().Inventory.Items = {
+      std::make_shared<SaveFile::Inventory::InventoryItem>(SaveFile::Inventory::InventoryItem{"Relic"})};
+  Follow({"Inventory", "Items"});
+  EXPECT_TRUE(Shows("Relic"));
+  game->TakeErrors();  // The catalogue reports the miss.
+  Press("Delete");
+  EXPECT_TRUE(Shows("No inventory items yet."));
+}
+
+TEST_F(DebugMenu, ProgressEditsRedrawTheCardsAndTheResetTakesThemBack) {
+  const auto& chapters = game->Service<Missions::MissionsManager>().Config().MainCampaign->Chapters;
+  Save().GameProgress.MainCampaign.MissionsComplete = 2;
+  game->Navigation().MoveToModeSelectionScreen();
+  game->Wait(3);
+  Follow({"Game Progress", "Main Campaign", chapters[0]->Title, chapters[1]->Title});
+  Toggle();
+  EXPECT_TRUE(Shows("CHAPTER 2:"));
+  Restart();
+  EXPECT_EQ(Save().GameProgress.MainCampaign.ChaptersComplete, 1);
+  EXPECT_EQ(Save().GameProgress.MainCampaign.MissionsComplete, 0);
+
+  Follow({"Game Progress", "RESET MOST PROGRESS"});
+  Arrive("MainMenuState");
+  EXPECT_EQ(Save().GameProgress.MainCampaign.ChaptersComplete, 0);
+  EXPECT_FALSE(Save().GameProgress.FirstBattleTutorialPassed);
+  EXPECT_FALSE(Save().Inventory.Items.empty());
+}
+
+TEST_F(DebugMenu, TheTestRewardsAreShownButNotGranted) {
+  const int money = Save().Inventory.Money;
+  Follow({"Rewards", "Test all rewards"});
+  Arrive("RewardsScreenState");
+  EXPECT_EQ(Save().Inventory.Money, money);
+}
+
+TEST_F(DebugMenu, ErasingMemoriesKeepsTheMessages) {
+  auto& dialogs = game->Service<Dialogs::DialogService>();
+  auto& robot = dialogs.GetCharacterData(dialogs.Config().Characters.Robot->Character);
+  robot.Memories = {"Likes tea."};
+  robot.PreviousPhrases = {"Tea?"};
+  Follow({"Dialogs / ChatGPT", "Show character info"});
+  EXPECT_TRUE(Shows("Likes tea."));
+  Press("ERASE MEMORIES");
+  Restart();
+  EXPECT_THAT(Save().DialogData.Characters.at(0).Memories, IsEmpty());
+  EXPECT_THAT(Save().DialogData.Characters.at(0).PreviousPhrases, ElementsAre("Tea?"));
+}
+
+TEST_F(DebugMenu, TheStorageInspectorReadsAndDeletesARealFile) {
+  std::filesystem::copy_file(dataFolder.Path() / "GameProgress.json", dataFolder.Path() / "A.json");
+  Follow({"Quillfen Modules / External", "Persistent Storage", "Read content"});
+  EXPECT_TRUE(Shows("File content:"));
+  Press("Delete");
+  EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "A.json"));
+}
+
+}  // namespace
+}  // namespace Testing
