@@ -4,13 +4,14 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/animation/TweenAnimation.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/gui/LogConsole.h"
 #include "engine/gui/PerformanceMonitor.h"
+#include "engine/input/PlayerInput.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
-#include "engine/assets/TextAsset.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/UITypes.h"
 
@@ -30,6 +31,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.AddFileType(".wav", AudioClip::Load);
   types.Add<AudioSource>();
   types.Add<AudioListener>();
+  types.Add<PlayerInput>();
+  types.Add<PlayerInputManager>();
   RegisterUITypes(types);
   types.Add<GuiSkin>();
   types.Add<PerformanceMonitor>();

@@ -5,12 +5,14 @@
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Rigidbody3D.h"
 
 namespace Engine {
 
 void RegisterPhysicsTypes(TypeRegistry& types) {
   types.Add<PhysicsSettings>();
   types.Add<Rigidbody2D>();
+  types.Add<Rigidbody3D>();
   types.Add<BoxCollider2D>();
   types.Add<CircleCollider2D>();
   types.Add<CapsuleCollider2D>();
