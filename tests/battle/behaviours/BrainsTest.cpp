@@ -186,14 +186,14 @@ INSTANTIATE_TEST_SUITE_P(Missions, InEveryArena,
                          testing::Values("Mission3-1", "Mission1-2", "Mission1-3", "Mission1-4", "Mission1-5",
                                          "Mission2-1"));
 
-/// Its waves are a gunner, two gunners and three gunners, 12 seconds apart, with 1.5 seconds between capsules.
+/// Its waves begin with a gunner and two gunners, 12 seconds apart, with 1.5 seconds between capsules.
 class Waves : public Brains {
  protected:
   Waves() { spawner.SetEnabled(true); }
 
   int Opened() const {
     const auto isWaiting = [](const Ref<Capsule>& capsule) { return capsule->State() == CapsuleState::Waiting; };
-    return 6 - static_cast<int>(std::ranges::count_if(spawner.Capsules(), isWaiting));
+    return capsuleCount - static_cast<int>(std::ranges::count_if(spawner.Capsules(), isWaiting));
   }
   float SecondsUntilOpened(int count) {
     const float start = Clock::Time();
@@ -216,13 +216,14 @@ class Waves : public Brains {
                     payload.HiveMindParameters.HealthMultiplier = 3;
                   }};
   CapsulesSpawner& spawner = *battle.Context().GetCapsulesSpawner();
+  const int capsuleCount = static_cast<int>(std::ranges::distance(spawner.Capsules()));
 };
 
 TEST_F(Waves, OpenOnTheirTimersAndSoonerOnceNoEnemyIsLeft) {
   SecondsUntilOpened(1);
   const Ref<Character> first = NextRobot();
   EXPECT_EQ(first->Config().Health.MaxHealth, 180);
-  EXPECT_EQ(spawner.NonActivatedCapsulesLeft(), 5);
+  EXPECT_EQ(spawner.NonActivatedCapsulesLeft(), capsuleCount - 1);
 
   Hurt(*first, 2);
   EXPECT_NEAR(SecondsUntilOpened(2), 1, 0.05);
