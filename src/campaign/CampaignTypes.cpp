@@ -2,7 +2,14 @@
 
 #include "campaign/composer/GameplayPayloadComposerConfig.h"
 #include "campaign/composer/ItemsResolverConfig.h"
+#include "campaign/mainmenu/MainMenuScreen.h"
+#include "campaign/mainmenu/NewChapterPopup.h"
+#include "campaign/mainmenu/SettingsPopupView.h"
 #include "campaign/missions/CampaignConfig.h"
+#include "campaign/modes/CampaignProgressIndicator.h"
+#include "campaign/modes/ModeSelectionScreenController.h"
+#include "campaign/modes/RadiationZoneModeScreenView.h"
+#include "campaign/rewardsscreen/RewardsScreenUI.h"
 #include "campaign/tutorial/MessagePanel.h"
 #include "campaign/tutorial/RobotAssemblyDragAndDrop.h"
 #include "campaign/tutorial/RobotAssemblyView.h"
@@ -12,13 +19,6 @@
 #include "campaign/tutorial/TutorialRobotPart.h"
 #include "dialogs/DialogTypes.h"
 #include "engine/assets/TypeRegistry.h"
-#include "campaign/mainmenu/MainMenuScreen.h"
-#include "campaign/mainmenu/NewChapterPopup.h"
-#include "campaign/mainmenu/SettingsPopupView.h"
-#include "campaign/modes/CampaignProgressIndicator.h"
-#include "campaign/modes/ModeSelectionScreenController.h"
-#include "campaign/modes/RadiationZoneModeScreenView.h"
-#include "campaign/rewardsscreen/RewardsScreenUI.h"
 
 namespace Cogspire {
 

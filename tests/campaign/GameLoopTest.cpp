@@ -80,7 +80,8 @@ TEST_F(GameLoopTest, OnlyAWinPaysMoreThanTheBounty) {
 
   EnterMission();
   EndBattle(GameMode::Mission, {0, 0}, SimulationResultType::Victory, 3);
-  EXPECT_THAT(CollectRewards(), Contains(testing::ContainsRegex("Mission completion: [0-9]+.Bounty for defeated robots: [0-9]")));
+  EXPECT_THAT(CollectRewards(),
+              Contains(testing::ContainsRegex("Mission completion: [0-9]+.Bounty for defeated robots: [0-9]")));
   Arrive("MainMenuState");
 }
 
@@ -189,12 +190,13 @@ TEST_F(GameLoopTest, APlayedMissionIsReportedFromItsStartToItsRewards) {
       events.push_back(*name + line["parameters"].Dump());
     }
   }
-  EXPECT_THAT(
-      events,
-      ElementsAre(R"(CAMPAIGN_FIGHT_STARTED{"chapter_id":1,"area_id":1,"type":"campaign"})",
-                  R"(CAMPAIGN_FIGHT_COMPLETED{"chapter_id":1,"area_id":1,"result":"win","type":"campaign"})",
-                  R"(CURRENCY_SOFT_GAINED{"value":)" + std::to_string(gained) + R"(,"reason":"win_campaign_completion"})"));
-  for (const char* key : {"campaign_games_played", "campaign_games_won", "campaign_win_streak", "last_campaign_area_played"}) {
+  EXPECT_THAT(events,
+              ElementsAre(R"(CAMPAIGN_FIGHT_STARTED{"chapter_id":1,"area_id":1,"type":"campaign"})",
+                          R"(CAMPAIGN_FIGHT_COMPLETED{"chapter_id":1,"area_id":1,"result":"win","type":"campaign"})",
+                          R"(CURRENCY_SOFT_GAINED{"value":)" + std::to_string(gained) +
+                              R"(,"reason":"win_campaign_completion"})"));
+  for (const char* key :
+       {"campaign_games_played", "campaign_games_won", "campaign_win_streak", "last_campaign_area_played"}) {
     EXPECT_EQ(properties[key], "1") << key;
   }
   EXPECT_EQ(properties["total_soft_gained"], std::to_string(Money()));
@@ -236,7 +238,9 @@ TEST_F(GameLoopTest, AnOpenPopupGoesWithItsScreen) {
   Press("Settings");
   game->Navigation().MoveToModeSelectionScreen();
   Arrive("ModeSelectionScreenState");
-  const auto popup = [] { return Engine::Scene::Current().Find<Common::UI::Popups::BasePopup>(Engine::IncludeInactive::Yes); };
+  const auto popup = [] {
+    return Engine::Scene::Current().Find<Common::UI::Popups::BasePopup>(Engine::IncludeInactive::Yes);
+  };
   EXPECT_FALSE(popup());
 
   Press("Info");

@@ -36,7 +36,8 @@ TEST(Content, EveryFileLoadsAndIsUsed) {
 
   // The keys that the code loads by name stand in it as string literals.
   for (const std::string& key : library.Keys()) {
-    EXPECT_TRUE(library.ReferencedKeys().contains(key) || sources.find(key + '"') != sources.npos) << key << " is unused";
+    EXPECT_TRUE(library.ReferencedKeys().contains(key) || sources.find(key + '"') != sources.npos)
+        << key << " is unused";
   }
   EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
 }

@@ -153,6 +153,8 @@ class Player {
 
 }  // namespace
 
-void Play(Playtest& game, GameMode mode, int count, std::ostream& table, Winnings winnings) { Player(game, mode, count, table, winnings).Play(); }
+void Play(Playtest& game, GameMode mode, int count, std::ostream& table, Winnings winnings) {
+  Player(game, mode, count, table, winnings).Play();
+}
 
 }  // namespace Testing

@@ -9,8 +9,8 @@
 
 namespace Testing {
 
-/// A real battle whose capsules stay shut, so that a test or a benchmark can put its own fighters into it. The companion
-/// has every basic skill, and the arena no loose boxes.
+/// A real battle whose capsules stay shut, so that a test or a benchmark can put its own fighters into it. The
+/// companion has every basic skill, and the arena no loose boxes.
 class Sparring {
  public:
   using Payload = Feature::Gameplay::Configs::GameplayStatePayload;

@@ -4,7 +4,6 @@
 #include "battle/character/Character.h"
 #include "battle/character/CharactersPool.h"
 #include "battle/flow/GameplayContext.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Clock.h"
@@ -12,6 +11,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Feature::Gameplay {
 

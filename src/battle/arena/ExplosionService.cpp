@@ -23,14 +23,16 @@ void ExplosionParameters::Describe(Fields& fields) {
   fields("KickbackForce", KickbackForce);
 }
 
-void ExplosionService::MakeExplosion(const ExplosionParameters& parameters, Vector2 position, TeamId ownerTeam, Ref<Character> owner) const {
+void ExplosionService::MakeExplosion(const ExplosionParameters& parameters, Vector2 position, TeamId ownerTeam,
+                                     Ref<Character> owner) const {
   _context.GetExplosionEffects()->StartEffect(parameters.Effect, position);
   _context.MainCamera()->Shake();
   HitFighters(parameters, position, ownerTeam, owner);
   if (_context.GetDynamicObjects()) HitBoxes(parameters, position);
 }
 
-void ExplosionService::HitFighters(const ExplosionParameters& parameters, Vector2 position, TeamId ownerTeam, Ref<Character> owner) const {
+void ExplosionService::HitFighters(const ExplosionParameters& parameters, Vector2 position, TeamId ownerTeam,
+                                   Ref<Character> owner) const {
   for (Character& fighter : _context.GetCharactersPool()->AliveCharacters()) {
     const Vector2 away = fighter.Position() - position;
     const float distance = away.Length();
@@ -48,7 +50,8 @@ void ExplosionService::HitBoxes(const ExplosionParameters& parameters, Vector2 p
     const Vector2 away = box->Position() - position;
     const bool isHurt = away.Length() < parameters.DamageRadius;
     const bool isPushed = away.Length() < parameters.KickbackRadius;
-    if (isHurt || isPushed) box->OnHit(isHurt ? parameters.Damage : 0, away.Normalized(), isPushed ? parameters.KickbackForce : 0);
+    if (isHurt || isPushed)
+      box->OnHit(isHurt ? parameters.Damage : 0, away.Normalized(), isPushed ? parameters.KickbackForce : 0);
   }
 }
 

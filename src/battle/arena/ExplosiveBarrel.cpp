@@ -15,7 +15,8 @@ void ExplosionProgressBar::Describe(Fields& fields) {
 }
 
 void ExplosionProgressBar::SetRadius(float value) {
-  for (const auto& circle : {_staticCircle, _dynamicCircle}) circle->GetRectTransform().SetSizeDelta(Vector2::One() * 2 * value);
+  for (const auto& circle : {_staticCircle, _dynamicCircle})
+    circle->GetRectTransform().SetSizeDelta(Vector2::One() * 2 * value);
 }
 
 void ExplosionProgressBar::UpdateProgress(float value) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Errors.h"
 #include "engine/assets/Fields.h"
+#include "engine/core/Errors.h"
 
 namespace Feature::Gameplay::Utility {
 

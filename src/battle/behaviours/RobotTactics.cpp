@@ -100,8 +100,8 @@ void FiringPosition::UpdateDestinationOffset(const IRobotStateContext& robot) {
   float mostRoom = 0;
   for (int attempt = 0; attempt < kFiringPositionTries; ++attempt) {
     const Vector2 direction = AwayFromTarget(robot).Rotated(Random::Range(-kFiringPositionTurn, kFiringPositionTurn));
-    const RaycastHit2D hit = Physics2D::Raycast(robot.TargetEnemy()->Position(), direction, kLineOfFire * range,
-                                                robot.ObstaclesLayerMask());
+    const RaycastHit2D hit =
+        Physics2D::Raycast(robot.TargetEnemy()->Position(), direction, kLineOfFire * range, robot.ObstaclesLayerMask());
     if (!hit) {
       _destinationOffset = direction * Random::Range(nearest, kFarthestFiringPosition * range);
       return;

@@ -90,10 +90,9 @@ void SwarmDetonation::Describe(Fields& fields) {
 void SwarmDetonation::Explode() {
   if (std::exchange(_exploded, true)) return;
   const GameplayContext& context = _character->Context();
-  context.GetExplosionService().MakeExplosion(ExplosionType::GrenadeExplosion, GetTransform().Position(),
-                                              _explosionRadius,
-                                              _damage * context.GetHiveMindParameters().DamageMultiplier,
-                                              _kickbackForce, _character->GetTeamId(), _character);
+  context.GetExplosionService().MakeExplosion(
+      ExplosionType::GrenadeExplosion, GetTransform().Position(), _explosionRadius,
+      _damage * context.GetHiveMindParameters().DamageMultiplier, _kickbackForce, _character->GetTeamId(), _character);
   Destroy(_character->GetSceneObject());
 }
 

@@ -56,7 +56,9 @@ void CameraZoom::OnFrame() {
 
 void CameraZoom::TweenSize(float size, float seconds) {
   Tween::KillAll(*_camera);
-  Tweens::Property(*_camera, &Camera::OrthographicSize, &Camera::SetOrthographicSize, size, seconds).SetEase(Ease::InOutCubic).UseRealTime();
+  Tweens::Property(*_camera, &Camera::OrthographicSize, &Camera::SetOrthographicSize, size, seconds)
+      .SetEase(Ease::InOutCubic)
+      .UseRealTime();
 }
 
 }  // namespace Feature::Gameplay

@@ -1,7 +1,6 @@
 #include "battle/flow/GameplayContext.h"
 
 #include "battle/arena/BonusSpawner.h"
-#include "battle/waves/CapsulesSpawner.h"
 #include "battle/arena/DynamicObjects.h"
 #include "battle/arena/ExplosionService.h"
 #include "battle/character/CharactersPool.h"
@@ -17,6 +16,7 @@
 #include "battle/level/Level.h"
 #include "battle/modifiers/CratesSpawner.h"
 #include "battle/modifiers/MasteryRewards.h"
+#include "battle/waves/CapsulesSpawner.h"
 #include "framework/events/DefaultEventBus.h"
 #include "framework/tracking/ObjectTrackerComponents.h"
 
@@ -40,7 +40,8 @@ Ref<T> AddContainer(const Template<>& container, std::string name, Transform& pa
 
 }  // namespace
 
-GameplayContext::GameplayContext(AbstractContext& globalContext, Configs::GameplayStatePayload payload, const SceneLinks& scene,
+GameplayContext::GameplayContext(AbstractContext& globalContext, Configs::GameplayStatePayload payload,
+                                 const SceneLinks& scene,
                                  std::shared_ptr<const Scriptables::GameplaySetupScriptable> gameplaySetup,
                                  std::shared_ptr<const Scriptables::MissionConfig> missionConfig)
     : _globalContext(globalContext),

@@ -3,7 +3,12 @@
 #include "battle/flow/GameplayConfig.h"
 #include "engine/assets/Template.h"
 
-namespace Feature::Gameplay { class GameplayCamera; class GameplayCanvas; struct CratesConfig; struct MasteryRewardsConfig; }
+namespace Feature::Gameplay {
+class GameplayCamera;
+class GameplayCanvas;
+struct CratesConfig;
+struct MasteryRewardsConfig;
+}  // namespace Feature::Gameplay
 
 namespace Feature::Gameplay::Data::Scriptables {
 

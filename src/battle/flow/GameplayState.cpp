@@ -24,7 +24,9 @@ void GameplayState::Run() {
   if (_payload->CompletionHandler) _payload->CompletionHandler->OnGameplayStarted();
 }
 
-Ref<GameplayContext> GameplayState::Context() const { return _gameplayController ? _gameplayController->Context() : nullptr; }
+Ref<GameplayContext> GameplayState::Context() const {
+  return _gameplayController ? _gameplayController->Context() : nullptr;
+}
 
 void GameplayState::OnSimulationCompleted(SimulationResult result) {
   if (_payload->CompletionHandler) {

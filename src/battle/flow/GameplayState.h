@@ -16,7 +16,8 @@ class GameplayState final : public StateBase<Configs::GameplayStatePayload> {
   GameplayState(AbstractContext& abstractContext, Main::API::IRootStateHandler& stateHandler)
       : _abstractContext(abstractContext), _stateHandler(stateHandler) {}
 
-  Engine::Task<> OnEnter(std::shared_ptr<Configs::GameplayStatePayload> payload, Engine::CancellationToken token) override;
+  Engine::Task<> OnEnter(std::shared_ptr<Configs::GameplayStatePayload> payload,
+                         Engine::CancellationToken token) override;
   void Run() override;
   Engine::Task<> OnExit(Engine::CancellationToken) override { return {}; }
 

@@ -17,7 +17,8 @@ constexpr float kLeftAloneRewardWeight = 2;
 
 void SimulationStatsCollector::Init(GameplayContext& context) {
   _context = context;
-  _characterDiedSubscription = context.EventBus().Subscribe<GameplayEvents::OnCharacterKilled>(this, &SimulationStatsCollector::OnCharacterKilled);
+  _characterDiedSubscription = context.EventBus().Subscribe<GameplayEvents::OnCharacterKilled>(
+      this, &SimulationStatsCollector::OnCharacterKilled);
 }
 
 void SimulationStatsCollector::OnDisable() {

@@ -36,7 +36,9 @@ void DamageNumbers::ShowDamageNumber(std::string_view text, Vector2 position) {
   label->SetAlpha(1);
   label->SetText(text);
   Tweens::Fade(*label, 0, _duration).SetEase(Ease::InQuad);
-  Tweens::MoveLocal(transform, transform.LocalPosition() + kRise, _duration).OnComplete([pool = _pool, number] { pool->ReturnItem(*number); });
+  Tweens::MoveLocal(transform, transform.LocalPosition() + kRise, _duration).OnComplete([pool = _pool, number] {
+    pool->ReturnItem(*number);
+  });
 }
 
 }  // namespace Feature::Gameplay

@@ -1,9 +1,9 @@
 #include "battle/hud/HealthBar.h"
 
 #include "battle/character/Character.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Fields.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 
 namespace Feature::Gameplay {
@@ -25,7 +25,9 @@ void HealthBar::Describe(Fields& fields) {
   fields("_changeDuration", _changeDuration);
 }
 
-void HealthBar::OnStart() { _topSlider->SetColor(_character->GetTeamId() == Configs::TeamId::Player ? _friendlyColor : _enemyColor); }
+void HealthBar::OnStart() {
+  _topSlider->SetColor(_character->GetTeamId() == Configs::TeamId::Player ? _friendlyColor : _enemyColor);
+}
 
 void HealthBar::OnFrame() {
   if (_character->IsDead()) return GetSceneObject().SetActive(false);

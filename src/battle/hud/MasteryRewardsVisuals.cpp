@@ -79,7 +79,8 @@ void MasteryRewardsVisuals::ShowPopup(const MasteryRewardsConfig::MasteryRewardI
 void MasteryRewardsVisuals::TryStartingCameraEffects() {
   if (_effectsTimer > 0 || _popupVisible) return;
   _context->MainCamera()->ZoomIn(_config->ZoomInDuration);
-  if (!_slowMotion->SlowMotionEnabled()) _slowMotion->EnableSlowMotion(_config->SlowMotionTimeScale, _config->SlowMotionDuration);
+  if (!_slowMotion->SlowMotionEnabled())
+    _slowMotion->EnableSlowMotion(_config->SlowMotionTimeScale, _config->SlowMotionDuration);
   _effectsTimer = _delayBetweenSlowMotionEffects;
 }
 

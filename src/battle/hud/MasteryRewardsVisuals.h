@@ -9,7 +9,7 @@
 namespace Engine {
 class AnimationClip;
 class Text;
-}
+}  // namespace Engine
 
 namespace Feature::Gameplay {
 

@@ -1,9 +1,9 @@
 #include "battle/hud/RedVignetteDamageEffect.h"
 
-#include "engine/scene/SceneObject.h"
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 
 namespace Feature::Gameplay {

@@ -3,11 +3,11 @@
 #include "battle/character/Character.h"
 #include "battle/character/CharactersPool.h"
 #include "battle/flow/GameplayContext.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Fields.h"
 #include "engine/async/Waits.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 

@@ -9,7 +9,7 @@ namespace Engine {
 class Button;
 class CanvasGroup;
 class Text;
-}
+}  // namespace Engine
 
 namespace Feature::Gameplay {
 

@@ -20,7 +20,8 @@ constexpr Vector2 kViewportCenter{0.5f, 0.5f};
 constexpr Vector2 kSightMargin{0.05f, 0.1f};
 
 bool IsInSight(Vector2 viewport) {
-  return viewport.x > -kSightMargin.x && viewport.x < 1 + kSightMargin.x && viewport.y > -kSightMargin.y && viewport.y < 1 + kSightMargin.y;
+  return viewport.x > -kSightMargin.x && viewport.x < 1 + kSightMargin.x && viewport.y > -kSightMargin.y &&
+         viewport.y < 1 + kSightMargin.y;
 }
 
 }  // namespace
@@ -79,7 +80,8 @@ bool RobotPointers::UpdatePointerPosition(RobotPointer& pointer, Vector2 target,
   if (!isShown) return false;
 
   const Vector2 edge{Math::Clamp01(viewport.x), Math::Clamp01(viewport.y)};
-  pointer.GetTransform().SetPosition(camera.ViewportToWorldPoint(kViewportCenter + (edge - kViewportCenter) * pointer.OffsetPosition));
+  pointer.GetTransform().SetPosition(
+      camera.ViewportToWorldPoint(kViewportCenter + (edge - kViewportCenter) * pointer.OffsetPosition));
   pointer.UpdateDirection(away.Normalized(), away.Length());
   return true;
 }

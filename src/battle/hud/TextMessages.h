@@ -10,7 +10,7 @@ namespace Engine {
 class AnimationClip;
 class ClipPlayer;
 class Text;
-}
+}  // namespace Engine
 
 namespace Feature::Gameplay {
 

@@ -73,11 +73,13 @@ void TutorialJoystickPointer::Describe(Fields& fields) {
 
 void TutorialJoystickPointer::Init(GameplayContext& context) {
   _saveFileService = context.GlobalContext().Require<SaveFileService>();
-  _shouldShow = !_saveFileService->SaveData().GameProgress.TutorialJoystickPointerShown && _joyStick && _joyStick->IsActiveAndEnabled();
+  _shouldShow = !_saveFileService->SaveData().GameProgress.TutorialJoystickPointerShown && _joyStick &&
+                _joyStick->IsActiveAndEnabled();
   if (!_shouldShow) return GetSceneObject().SetActive(false);
 
   _timer = _showDelay;
-  _subscription = context.EventBus().Subscribe<GameplayEvents::OnCharacterKilled>(this, &TutorialJoystickPointer::OnCharacterKilled);
+  _subscription = context.EventBus().Subscribe<GameplayEvents::OnCharacterKilled>(
+      this, &TutorialJoystickPointer::OnCharacterKilled);
 }
 
 void TutorialJoystickPointer::OnDisable() {

@@ -9,9 +9,13 @@ namespace Engine {
 class RectTransform;
 }
 
-namespace Feature::SaveFile { class SaveFileService; }
+namespace Feature::SaveFile {
+class SaveFileService;
+}
 
-namespace Quillfen::Joystick { class JoyStick; }
+namespace Quillfen::Joystick {
+class JoyStick;
+}
 
 namespace Feature::Gameplay {
 

@@ -5,7 +5,9 @@
 #include "battle/BattleFwd.h"
 #include "engine/scene/SceneObject.h"
 
-namespace Common::UI { class UIStateActivator; }
+namespace Common::UI {
+class UIStateActivator;
+}
 
 namespace Feature::Gameplay {
 

@@ -52,7 +52,8 @@ void AbilityButton::ShowSeconds(int secondsLeft) {
   if (secondsLeft != 0) return;
 
   _cooldownFinishedAnimation->GetSceneObject().SetActive(true);
-  Common::UtilitiesExtensions::AnimationExtensions::SetAndAutoPlay(*_cooldownFinishedAnimation, _cooldownFinishedAnimationClip);
+  Common::UtilitiesExtensions::AnimationExtensions::SetAndAutoPlay(*_cooldownFinishedAnimation,
+                                                                   _cooldownFinishedAnimationClip);
 }
 
 void AbilityButton::ShowFill() {

@@ -10,7 +10,7 @@ class Button;
 class ClipPlayer;
 class Image;
 class Text;
-}
+}  // namespace Engine
 
 namespace Feature::Gameplay {
 

@@ -107,7 +107,8 @@ void JoyStick::UpdateImages() {
   const JoyStickSettings& stick = *m_joyStickSettings;
   if (!stick.ShowHideImage) return;
   for (const auto& part : {m_joyStickHandler, m_joyStickBackground}) {
-    if (const auto image = part->GetComponent<Image>()) image->SetEnabled(stick.Type == JoyStickType::Fixed || stick.IsTouched);
+    if (const auto image = part->GetComponent<Image>())
+      image->SetEnabled(stick.Type == JoyStickType::Fixed || stick.IsTouched);
   }
 }
 

@@ -24,7 +24,10 @@ class IJoyStick {
 };
 
 /// An on-screen stick. The first finger that comes down on its object holds it until that finger is lifted.
-class JoyStick final : public Engine::Component, public IJoyStick, public Engine::IPointerHandler, public Engine::IDragHandler {
+class JoyStick final : public Engine::Component,
+                       public IJoyStick,
+                       public Engine::IPointerHandler,
+                       public Engine::IDragHandler {
  public:
   Engine::Vector2 Direction() const override { return m_joyStickState->Direction(); }
   float Horizontal() const override { return Direction().x; }

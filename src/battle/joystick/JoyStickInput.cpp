@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/core/Errors.h"
 #include "engine/assets/Fields.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Runtime.h"
 #include "platform/FileSystem.h"
@@ -24,7 +24,8 @@ enum Column { kX, kY, kPressed, kHeld, kReleased, kColumnCount };
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
-  for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) pieces.push_back(text.substr(0, end));
+  for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1))
+    pieces.push_back(text.substr(0, end));
   pieces.push_back(text);
   return pieces;
 }

@@ -12,7 +12,8 @@ using JoyStickType = JoyStickSettings::JoyStickType;
 
 void JoyStickBase::JoyStickUpdate(float deltaTime) {
   const JoyStickSettings& stick = *m_joyStickSettings;
-  if (stick.Type == JoyStickType::Floating) stick.Background->SetPosition(stick.IsTouched ? stick.StartPos : stick.InitialPos);
+  if (stick.Type == JoyStickType::Floating)
+    stick.Background->SetPosition(stick.IsTouched ? stick.StartPos : stick.InitialPos);
 
   RectTransform& handle = *stick.Handle;
   const float catchUp = Clock::PhysicsStep() * stick.Speed;
@@ -37,7 +38,9 @@ void JoyStickBase::KeepHandleWithinRim(float deltaTime) const {
   stick.Handle->SetAnchoredPosition(ClampLength(offset, stick.Radius));
 }
 
-Vector2 JoyStickBase::Deflection() const { return m_joyStickSettings->Handle->AnchoredPosition() / m_joyStickSettings->Radius; }
+Vector2 JoyStickBase::Deflection() const {
+  return m_joyStickSettings->Handle->AnchoredPosition() / m_joyStickSettings->Radius;
+}
 
 JoyStickInput& JoyStickBase::Recording() const {
   if (!m_joyStickSettings->Input) m_joyStickSettings->Input = std::make_shared<JoyStickInput>();

@@ -22,7 +22,8 @@ float SecondsSince(DateTime moment) { return std::chrono::duration<float>(Clock:
 
 }  // namespace
 
-MasteryRewards::MasteryRewards(MasteryRewardsVisuals& visuals, std::shared_ptr<const MasteryRewardsConfig> config, GameplayContext& context)
+MasteryRewards::MasteryRewards(MasteryRewardsVisuals& visuals, std::shared_ptr<const MasteryRewardsConfig> config,
+                               GameplayContext& context)
     : _visuals(visuals), _config(std::move(config)) {
   visuals.Init(_config, context);
 }
@@ -48,7 +49,8 @@ bool MasteryRewards::IsAchieved(const Rule& rule, const Character& target, const
     case MasteryRewardType::MultiKill:
       return IsHuman(killer) && SecondsSinceKill(rule.Counter) <= rule.Time;
     case MasteryRewardType::Vengeance:
-      return _vengeanceTarget == &target && killer.GetTeamId() == TeamId::Player && killer.GetCharacterType() == CharacterType::AICompanion;
+      return _vengeanceTarget == &target && killer.GetTeamId() == TeamId::Player &&
+             killer.GetCharacterType() == CharacterType::AICompanion;
     case MasteryRewardType::QuickDisposal:
       return IsHuman(killer) && SecondsSince(target.SpawnTimeUtc()) < rule.Time;
     case MasteryRewardType::MeleeSlaughter:

@@ -16,7 +16,8 @@ class MasteryRewardsVisuals;
 /// Recognises and praises skilful kills. It goes by the wall clock, so slow motion does not stretch its windows.
 class MasteryRewards final : public Engine::Object {
  public:
-  MasteryRewards(MasteryRewardsVisuals& visuals, std::shared_ptr<const MasteryRewardsConfig> config, GameplayContext& context);
+  MasteryRewards(MasteryRewardsVisuals& visuals, std::shared_ptr<const MasteryRewardsConfig> config,
+                 GameplayContext& context);
 
   void OnCharacterKilled(Character& target, Engine::Ref<Character> killer, bool melee);
 

@@ -57,7 +57,8 @@ void Capsule::SpawnEnemy() {
       _context->GetCharactersPool()->Spawn(*_characterDescription, GetTransform().Position(), CharacterType::Enemy,
                                            _isHijacked ? TeamId::Player : TeamId::Enemies);
   if (_isHijacked) {
-    if (const auto outlines = robot->GetComponent<CharacterOutlines>()) outlines->SetOutlineColor(_hijackedOutlineColor);
+    if (const auto outlines = robot->GetComponent<CharacterOutlines>())
+      outlines->SetOutlineColor(_hijackedOutlineColor);
     if (robot->GetEffectIcon()) robot->GetEffectIcon()->ShowIcon(EffectIcon::Hijacked);
   }
   if (_enemyConfig.IsBoss) robot->SetIsBoss(true);

@@ -24,7 +24,8 @@ void MainMenuPopups::Prewarm(Engine::CancellationToken token) {
 
 bool MainMenuPopups::TryToShowNewChapterUnlocked() {
   auto& saveFile = _context.Require<SaveFile::SaveFileService>();
-  const Missions::ChosenMissionInfo next = _context.Require<Missions::MissionsManager>().ChooseNextMainCampaignMission();
+  const Missions::ChosenMissionInfo next =
+      _context.Require<Missions::MissionsManager>().ChooseNextMainCampaignMission();
   const int chapter = next.CampaignLevelId.ChapterIndex;
   int& shownIndex = saveFile.SaveData().GameProgress.MainCampaign.NewChapterPopupShownIndex;
   if (chapter <= 0 || shownIndex >= chapter) return false;

@@ -27,7 +27,8 @@ void NewChapterPopupView::Init(AbstractContext& context, const Missions::Campaig
 Task<> NewChapterPopup::OnEnter(std::shared_ptr<NewChapterPopupPayload> payload, CancellationToken token) {
   _payload = std::move(payload);
   co_await LoadPopup(NewChapterPopupScreenKey, token);
-  _chapterImage = co_await _assetProvider.LoadAsset<Sprite>(_payload->ChapterConfig->NewChapterUnlockedSprite.Key(), token);
+  _chapterImage =
+      co_await _assetProvider.LoadAsset<Sprite>(_payload->ChapterConfig->NewChapterUnlockedSprite.Key(), token);
 }
 
 void NewChapterPopup::Run() {

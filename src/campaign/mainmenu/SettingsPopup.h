@@ -50,7 +50,9 @@ class AiManifestoPopup final : public MenuCommon::PopupState<> {
     PrewarmPopup(assetProvider, AiManifestoPopupScreenKey, token);
   }
 
-  Engine::Task<> OnEnter(Engine::CancellationToken token) override { return LoadPopup(AiManifestoPopupScreenKey, token); }
+  Engine::Task<> OnEnter(Engine::CancellationToken token) override {
+    return LoadPopup(AiManifestoPopupScreenKey, token);
+  }
   void Run() override { ShowPopup(); }
 
  private:

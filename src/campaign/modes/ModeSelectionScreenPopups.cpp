@@ -19,8 +19,10 @@ void ModeInfoPopupBase::Run() {
 
 void ModeSelectionScreenPopups::RegisterPopups() {
   using enum ModeSelectionScreenPopupTriggers;
-  RegisterPopup<MissionModeInfoPopup>(MissionModeInfo, PopupFactoryOf<MissionModeInfoPopup>(_context, _assetProvider, *this));
-  RegisterPopup<RadiationModeInfoPopup>(RadiationModeInfo, PopupFactoryOf<RadiationModeInfoPopup>(_context, _assetProvider, *this));
+  RegisterPopup<MissionModeInfoPopup>(MissionModeInfo,
+                                      PopupFactoryOf<MissionModeInfoPopup>(_context, _assetProvider, *this));
+  RegisterPopup<RadiationModeInfoPopup>(RadiationModeInfo,
+                                        PopupFactoryOf<RadiationModeInfoPopup>(_context, _assetProvider, *this));
 }
 
 void ModeSelectionScreenPopups::Prewarm(Engine::CancellationToken token) {

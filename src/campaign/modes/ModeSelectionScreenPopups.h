@@ -10,7 +10,9 @@ class ModeInfoPopupBase : public MenuCommon::PopupState<> {
  public:
   using PopupState::PopupState;
 
-  Engine::Task<> OnEnter(Engine::CancellationToken token) override { return LoadPopup(GetPopupScreenTemplateKey(), token); }
+  Engine::Task<> OnEnter(Engine::CancellationToken token) override {
+    return LoadPopup(GetPopupScreenTemplateKey(), token);
+  }
   void Run() override;
 
  private:
@@ -50,7 +52,8 @@ class RadiationModeInfoPopup final : public ModeInfoPopupBase {
 
 enum class ModeSelectionScreenPopupTriggers { MissionModeInfo = 0, RadiationModeInfo = 1 };
 
-class ModeSelectionScreenPopups final : public Features::PopupManager::PopupManagerBase<ModeSelectionScreenPopupTriggers> {
+class ModeSelectionScreenPopups final
+    : public Features::PopupManager::PopupManagerBase<ModeSelectionScreenPopupTriggers> {
  public:
   ModeSelectionScreenPopups(AbstractContext& context, IAssetProvider& assetProvider)
       : _context(context), _assetProvider(assetProvider) {}

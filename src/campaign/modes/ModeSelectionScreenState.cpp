@@ -16,7 +16,8 @@ using Missions::GameMode;
 Task<> ModeSelectionScreenState::OnEnter(CancellationToken token) {
   const auto next = _abstractContext.Require<Missions::MissionsManager>().ChooseNextMainCampaignMission();
   const auto templates = _assetProvider->LoadAsset<ModeSelectionScreenTemplates>(TemplatesScriptableKey, token);
-  const auto picture = _assetProvider->LoadAsset<Sprite>(next.CampaignChapterConfig->ModeSelectionCardSprite.Key(), token);
+  const auto picture =
+      _assetProvider->LoadAsset<Sprite>(next.CampaignChapterConfig->ModeSelectionCardSprite.Key(), token);
 
   _popups = Disposables.Emplace<ModeSelectionScreenPopups>(_abstractContext, *_assetProvider);
   co_await _popups->Initialize();
@@ -36,7 +37,8 @@ void ModeSelectionScreenState::OnModeSelected(GameMode mode) {
     _stateHandler.MoveToRadiationZoneModeScreen(std::make_shared<RadiationZoneModeScreenStatePayload>());
   } else if (mode == GameMode::Mission) {
     auto& composer = _abstractContext.Require<Composer::GameplayPayloadComposer>();
-    CampaignMissionCompletionHandler::StartBattle(_abstractContext, _stateHandler, composer.NextMainCampaignMissionPayload());
+    CampaignMissionCompletionHandler::StartBattle(_abstractContext, _stateHandler,
+                                                  composer.NextMainCampaignMissionPayload());
   } else {
     Log::Error(Format("Game mode {0} is not implemented", mode));
   }

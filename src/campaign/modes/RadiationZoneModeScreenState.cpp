@@ -31,7 +31,8 @@ void RadiationZoneModeScreenState::Run() {
 
 void RadiationZoneModeScreenState::OnPlayPressed() {
   auto& composer = _abstractContext.Require<Composer::GameplayPayloadComposer>();
-  CampaignMissionCompletionHandler::StartBattle(_abstractContext, _stateHandler, composer.NextRadiationZoneMissionPayload());
+  CampaignMissionCompletionHandler::StartBattle(_abstractContext, _stateHandler,
+                                                composer.NextRadiationZoneMissionPayload());
 }
 
 }  // namespace Feature::Modes

@@ -70,8 +70,8 @@ void RadiationZoneModeScreenView::UpdateVisualState(const ChosenMissionInfo& nex
   _progressText->SetText(Format("{0} / {1}", floor, floors));
   _slider->SetValue(static_cast<float>(floor) / floors);
   _backgroundImage->SetSprite(std::move(backgroundSprite));
-  _rewardsOverview->Init(*_inventoryConfig,
-                         Missions::MissionsManager::GetCampaignMissionRewardsOverview(*nextMission.CampaignMissionConfig));
+  _rewardsOverview->Init(*_inventoryConfig, Missions::MissionsManager::GetCampaignMissionRewardsOverview(
+                                                *nextMission.CampaignMissionConfig));
 
   const bool showsBar = !nextMission.IsLastChapterInCampaign();
   _progressBarContainer->SetActive(showsBar);

@@ -44,7 +44,8 @@ class RadiationZoneModeScreenView final : public Engine::Component {
   };
 
   void Init(AbstractContext& context, IDelegate& delegate);
-  void UpdateVisualState(const Missions::ChosenMissionInfo& nextMission, std::shared_ptr<Engine::Sprite> backgroundSprite);
+  void UpdateVisualState(const Missions::ChosenMissionInfo& nextMission,
+                         std::shared_ptr<Engine::Sprite> backgroundSprite);
   /// Presents the floor's location, unless it is the first or has been presented before.
   bool TryToShowNewChapterUnlocked(const Missions::ChosenMissionInfo& nextMission);
   void PlayTowerAscensionAnimation() { _ascensionAnimation->Play(); }

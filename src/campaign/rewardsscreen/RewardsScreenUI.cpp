@@ -22,8 +22,10 @@ constexpr int kClosingFrames = 4;
 
 std::string_view TitleOf(Rewards::RewardOriginReason reason) {
   switch (reason) {
-    case Rewards::RewardOriginReason::MissionCompleted: return "Mission completion";
-    case Rewards::RewardOriginReason::MissionDefeatedEnemies: return "Bounty for defeated robots";
+    case Rewards::RewardOriginReason::MissionCompleted:
+      return "Mission completion";
+    case Rewards::RewardOriginReason::MissionDefeatedEnemies:
+      return "Bounty for defeated robots";
   }
   throw ArgumentOutOfRangeError("reason");
 }
@@ -160,7 +162,8 @@ Ref<T> RewardsScreenUI::ShowResource(const Template<T>& resource, int amount, Re
   return cell;
 }
 
-void RewardsScreenUI::PlaceInRow(const Component& preview, const RectTransform& placeholder, int index, int count) const {
+void RewardsScreenUI::PlaceInRow(const Component& preview, const RectTransform& placeholder, int index,
+                                 int count) const {
   const float step = placeholder.Size().x + _resourceIconOffset.x;
   RectTransform& rect = RectTransform::Of(preview);
   rect.SetSize(placeholder.Size());
@@ -177,7 +180,9 @@ Task<> RewardsScreenUI::RunSinglePageAnimation(CancellationToken token) {
 
 Task<> RewardsScreenUI::RunClosingAnimation(CancellationToken token) {
   Tween::KillAll(*_contentRoot);
-  Tweens::Scale(*_contentRoot, Vector2::Zero(), _bounceDuration).SetEase(Ease::InBack).OnComplete([this] { _continuePressed = true; });
+  Tweens::Scale(*_contentRoot, Vector2::Zero(), _bounceDuration).SetEase(Ease::InBack).OnComplete([this] {
+    _continuePressed = true;
+  });
   return WaitForContinue(std::move(token));
 }
 

@@ -39,7 +39,8 @@ class RewardsScreenUI final : public Engine::Component {
   template <typename T>
   Engine::Ref<T> ShowResource(const Engine::Template<T>& resource, int amount, Engine::RectTransform& placeholder,
                               int index = 0, int count = 1) const;
-  void PlaceInRow(const Engine::Component& preview, const Engine::RectTransform& placeholder, int index, int count) const;
+  void PlaceInRow(const Engine::Component& preview, const Engine::RectTransform& placeholder, int index,
+                  int count) const;
   Engine::Task<> RunSinglePageAnimation(Engine::CancellationToken token);
   Engine::Task<> RunClosingAnimation(Engine::CancellationToken token);
   Engine::Task<> WaitForContinue(Engine::CancellationToken token);

@@ -5,7 +5,8 @@
 
 namespace Feature::Bootstrap {
 
-FirstBattleTutorialCompletionHandler::FirstBattleTutorialCompletionHandler(AbstractContext& context, Main::API::IRootStateHandler& stateHandler)
+FirstBattleTutorialCompletionHandler::FirstBattleTutorialCompletionHandler(AbstractContext& context,
+                                                                           Main::API::IRootStateHandler& stateHandler)
     : _stateHandler(stateHandler), _saveFileService(context.Require<SaveFile::SaveFileService>()) {}
 
 void FirstBattleTutorialCompletionHandler::OnGameplayCompleted(Gameplay::SimulationResult) {

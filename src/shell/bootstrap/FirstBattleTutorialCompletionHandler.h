@@ -4,7 +4,9 @@
 #include "framework/Framework.h"
 #include "shell/navigation/IRootStateHandler.h"
 
-namespace Feature::SaveFile { class SaveFileService; }
+namespace Feature::SaveFile {
+class SaveFileService;
+}
 
 namespace Feature::Bootstrap {
 

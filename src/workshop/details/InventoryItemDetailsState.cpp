@@ -9,7 +9,7 @@ void InventoryItemDetailsState::Prewarm(IAssetProvider& assetProvider, Engine::C
 }
 
 Engine::Task<> InventoryItemDetailsState::OnEnter(std::shared_ptr<InventoryItemDetailsStatePayload> payload,
-                                              Engine::CancellationToken cancellationToken) {
+                                                  Engine::CancellationToken cancellationToken) {
   _payload = std::move(payload);
   return LoadPopup(ScreenTemplateKey, std::move(cancellationToken));
 }

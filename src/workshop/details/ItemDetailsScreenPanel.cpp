@@ -59,7 +59,8 @@ void ItemDetailsScreenPanel::ShowPrice(const InventoryItemTypeSummary& summary, 
   if (const auto* entry = _configService->FindItemTypeData(type.Category, type.Owner)) {
     _blueprintIcon->SetSprite(entry->MainIcon);
   }
-  _upgradeBlueprintsText->SetText(Engine::Format("{0}/{1}", summary.BlueprintsCurrent, summary.UpgradeBlueprintsRequired));
+  _upgradeBlueprintsText->SetText(
+      Engine::Format("{0}/{1}", summary.BlueprintsCurrent, summary.UpgradeBlueprintsRequired));
   _upgradeMoneyText->SetText(std::to_string(summary.UpgradeMoneyRequired));
   _blueprintsStateActivator->SetCurrentStateId(summary.EnoughBlueprintsForUpgrade() ? "Enough" : "NotEnough");
   _moneyStateActivator->SetCurrentStateId(summary.EnoughMoneyForUpgrade() ? "Enough" : "NotEnough");

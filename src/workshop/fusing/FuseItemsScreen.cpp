@@ -49,7 +49,8 @@ void InventoryItemFuseResultScreen::ShowDetails(const InventoryItem& item, const
   const int powerBefore = _inventoryService->GetPowerPointsForItem(itemData.ItemCategory, itemData.Owner, previous);
   _powerValuePrevious->SetText(std::to_string(powerBefore));
   _powerValueNew->ForceSetValue(powerBefore);
-  _powerValueNew->SetValue(_inventoryService->GetPowerPointsForItem(itemData.ItemCategory, itemData.Owner, item.Rarity));
+  _powerValueNew->SetValue(
+      _inventoryService->GetPowerPointsForItem(itemData.ItemCategory, itemData.Owner, item.Rarity));
 }
 
 void InventoryItemFuseResultScreen::Describe(Engine::Fields& fields) {

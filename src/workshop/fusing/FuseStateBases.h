@@ -49,9 +49,9 @@ class FuseResultPopups : public Features::PopupManager::PopupManagerBase<TTrigge
 
  private:
   void RegisterPopups() override {
-    this->template RegisterPopup<TResultState>(
-        TTrigger::FuseResult, Quillfen::RuntimeStateMachine::API::Factory::FactoryOf<TResultState>(
-                                  std::ref(_context), std::ref(_assetProvider), std::ref(*this)));
+    this->template RegisterPopup<TResultState>(TTrigger::FuseResult,
+                                               Quillfen::RuntimeStateMachine::API::Factory::FactoryOf<TResultState>(
+                                                   std::ref(_context), std::ref(_assetProvider), std::ref(*this)));
   }
 
   AbstractContext& _context;

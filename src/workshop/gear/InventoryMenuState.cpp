@@ -11,8 +11,9 @@ Engine::Task<> InventoryMenuState::OnEnter(Engine::CancellationToken cancellatio
 }
 
 Engine::Task<> InventoryMenuState::PrepareMenuScreen(Engine::CancellationToken cancellationToken) {
-  co_await Engine::WhenAll(LoadScreen(ScreenTemplateKey, cancellationToken),
-                           UI::ItemSlotsScreen::LoadOptionalAssets(_abstractContext, *_assetProvider, cancellationToken));
+  co_await Engine::WhenAll(
+      LoadScreen(ScreenTemplateKey, cancellationToken),
+      UI::ItemSlotsScreen::LoadOptionalAssets(_abstractContext, *_assetProvider, cancellationToken));
   _screen = InstantiateScreen<UI::ItemSlotsScreen>();
   _screen->Init(_abstractContext, *_assetProvider);
   _screen->UpdateVisualState();

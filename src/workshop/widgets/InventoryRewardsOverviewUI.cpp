@@ -37,9 +37,12 @@ void InventoryRewardsOverviewUI::Init(const InventoryConfigService& configServic
 
 Vector2 InventoryRewardsOverviewUI::ResolveAlignment(Alignment alignment) {
   switch (alignment) {
-    case Alignment::Left: return {0, 0.5f};
-    case Alignment::Center: return {0.5f, 0.5f};
-    case Alignment::Right: return {1, 0.5f};
+    case Alignment::Left:
+      return {0, 0.5f};
+    case Alignment::Center:
+      return {0.5f, 0.5f};
+    case Alignment::Right:
+      return {1, 0.5f};
   }
   throw ArgumentOutOfRangeError("alignment");
 }

@@ -57,7 +57,9 @@ void RarityEffectsBlock::Describe(Fields& fields) {
   fields("_rarityEffectsScrollExtraSpace", _rarityEffectsScrollExtraSpace);
 }
 
-void RarityEffectsBlock::OnCreate() { _rarityEffectTextSize = RectTransform::Of(*_rarityEffectTextTemplate.Get()).Size(); }
+void RarityEffectsBlock::OnCreate() {
+  _rarityEffectTextSize = RectTransform::Of(*_rarityEffectTextTemplate.Get()).Size();
+}
 
 void RarityEffectsBlock::Init(const InventoryConfigService& configService, const InventoryItem& item,
                               const InventoryItemData& itemConfig) {

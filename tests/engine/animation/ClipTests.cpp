@@ -57,7 +57,8 @@ TEST_F(ClipTest, ALoopRaisesEachEventOnceATurn) {
 }
 
 TEST_F(ClipTest, EventsOnBothSidesOfALoopsSeamComeInTheirOrder) {
-  object = Spawn(R"({"ClipPlayer": {"clip": {"loop": true, "length": 0.12, "events": {"Early": 0.01, "Late": 0.11}}}})");
+  object =
+      Spawn(R"({"ClipPlayer": {"clip": {"loop": true, "length": 0.12, "events": {"Early": 0.01, "Late": 0.11}}}})");
   RunFrame(0.1);
   RecordEvents();
   RunFrame(0.05);

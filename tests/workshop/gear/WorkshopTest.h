@@ -1,12 +1,10 @@
 #pragma once
 
-
 #include "engine/core/Format.h"
 #include "engine/scene/Scene.h"
 #include "playtest/MenuTest.h"
 #include "workshop/details/ItemCardToEquip.h"
 #include "workshop/inventory/InventoryService.h"
-
 
 namespace Testing {
 
@@ -29,7 +27,8 @@ class WorkshopTest : public MenuTest {
     std::vector<std::string> copies;
     for (const auto& item : Owned().Items) {
       if (item->ItemId != id) continue;
-      copies.push_back(Engine::Format("{0}{1}{2}", item->Rarity, item->Equipped ? " equipped" : "", item->IsNew ? " new" : ""));
+      copies.push_back(
+          Engine::Format("{0}{1}{2}", item->Rarity, item->Equipped ? " equipped" : "", item->IsNew ? " new" : ""));
     }
     return copies;
   }
