@@ -233,7 +233,7 @@ TEST(Pools, ACollectionComesBackEmptyWithItsCapacityUntilThePoolIsDisposed) {
   ListPool<char>::DisposePool();
   std::vector<char> list{'a'};
   ListPool<char>::Release(std::move(list));
-  EXPECT_EQ(list.size(), 1u);
+  EXPECT_EQ(list.size(), 1u);  // NOLINT(bugprone-use-after-move): a disposed pool leaves it alone
   EXPECT_EQ(ListPool<char>::Get().capacity(), 0u);
 }
 

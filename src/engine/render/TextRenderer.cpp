@@ -18,7 +18,8 @@ void TextRenderer::Draw(DrawList& list) {
 }
 
 void TextRenderer::Describe(Fields& fields) {
-  Sorted::Describe(fields);
+  // Text is drawn with its font's material, so it skips the renderer's own.
+  Sorted::Describe(fields);  // NOLINT(bugprone-parent-virtual-call)
   fields("text", _text);
   fields("color", _color);
   fields("fontMaterial", _fontMaterial);

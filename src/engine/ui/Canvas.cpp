@@ -110,7 +110,8 @@ bool Canvas::IsSeenBy(const Camera& camera) const {
 }
 
 void Canvas::Describe(Fields& fields) {
-  Sorted::Describe(fields);
+  // A canvas draws its elements with their own materials, so it skips the renderer's.
+  Sorted::Describe(fields);  // NOLINT(bugprone-parent-virtual-call)
   fields("space", _space);
   fields("camera", _camera);
   fields("referenceSize", _referenceSize);
