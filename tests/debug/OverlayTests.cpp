@@ -36,6 +36,15 @@ class Column final : public DebugSubmenu {
   std::string _title;
 };
 
+/// Taller than any column.
+class Tall final : public DebugSubmenu {
+ public:
+  void ShowContent(IImGuiControls& controls) override {
+    controls.Label("Top");
+    controls.EmptySpace(2000);
+  }
+};
+
 class Untitled final : public DebugSubmenu {
  public:
   void ShowContent(IImGuiControls&) override {}
@@ -157,6 +166,16 @@ TEST_F(Overlay, AnyMenuOfTheTreeCanCloseItAndATapBesideTheColumnsDoesToo) {
   // Three columns of 360 fit the width: the first ends at 370, and the second starts at 380.
   TapAt(*this, {Scale() * 375, Engine::Screen::Size().y / 2});
   EXPECT_FALSE(overlay->IsVisible());
+}
+
+TEST_F(Overlay, ContentTallerThanItsColumnScrollsFromThePassAfter) {
+  overlay->SetTopLevelMenu(std::make_shared<Tall>());
+  overlay->SetIsVisible(true);
+  RunFrame();
+  const float full = AreaOf("Top").value().width / Scale();
+  RunFrame();
+  EXPECT_NEAR(full, 360 - 2 * 12, 0.01);  // Three columns of 360 fit the width.
+  EXPECT_NEAR(AreaOf("Top").value().width / Scale(), full - 20, 0.01);
 }
 
 TEST_F(Overlay, DropdownsThatShareAListOpenApart) {
