@@ -50,6 +50,8 @@ TEST_F(AnalyticsCore, APauseStartsSubscribersByImportanceWithoutWaitingForAny) {
   handle->Dispose();
   PauseAndResume();
   EXPECT_EQ(calls, "HHNLHNL");
+  flow.Dispose();
+  EXPECT_THROW(flow.SubscribePause(ImportanceLevel::High, high), Engine::InvalidOperationError);
 }
 
 TEST_F(AnalyticsCore, AnEventReachesTheProxiesOfItsMaskAfterThePreProcessors) {
@@ -76,9 +78,11 @@ TEST_F(AnalyticsCore, AnEventReachesTheProxiesOfItsMaskAfterThePreProcessors) {
 TEST_F(AnalyticsCore, EventsOfSeveralPausesAndRunsAreAllReplayedInOrder) {
   AnalyticsEventData first("a");
   first.AddParameter("n", 7);
+  first.AddParameter("on", true);
   Service().TrackEvent(std::move(first), ConsumerType::Amplitude);
   PauseAndResume();
-  EXPECT_EQ(Stored("deferred_events"), R"([{"EventData":{"EventName":"a","Parameters":{"n":7}},"TargetProxies":2}])");
+  EXPECT_EQ(Stored("deferred_events"),
+            R"([{"EventData":{"EventName":"a","Parameters":{"n":7,"on":true}},"TargetProxies":2}])");
 
   Compose();
   for (const char* name : {"b", "c"}) {  // The second pause comes while the first is still saving.
@@ -93,7 +97,7 @@ TEST_F(AnalyticsCore, EventsOfSeveralPausesAndRunsAreAllReplayedInOrder) {
   Resume();
   Await(composition);
 
-  EXPECT_THAT(proxy.events, ElementsAre("a n=7", "b", "c", "d", "e"));
+  EXPECT_THAT(proxy.events, ElementsAre("a n=7, on=true", "b", "c", "d", "e"));
   EXPECT_EQ(Stored("deferred_events"), "");
 }
 

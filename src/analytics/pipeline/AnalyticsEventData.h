@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,6 +38,8 @@ class AnalyticsEventData {
 
   /// A key that is added again takes the new value. A `float` is kept as a `double`, and a flag as JSON.
   void AddParameter(const std::string& key, ParameterValue value);
+  /// Only a real flag: a text must not turn into one.
+  void AddParameter(const std::string& key, std::same_as<bool> auto value) { AddParameter(key, Engine::Json(value)); }
   void Dispose();
 
  private:

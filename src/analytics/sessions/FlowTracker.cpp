@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Errors.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/pools/PooledList.h"
 
@@ -67,16 +68,23 @@ void FlowTracker::Dispose() {
   Engine::Destroy(_flowTrackerObject);
   _pauseSubscriptions = {};
   _focusSubscriptions = {};
+  _isDisposed = true;
+}
+
+void FlowTracker::ThrowIfDisposed() const {
+  if (_isDisposed) throw Engine::InvalidOperationError("The flow tracker takes no subscriptions once it is disposed.");
 }
 
 std::shared_ptr<Common::IDisposable> FlowTracker::SubscribePause(ImportanceLevel level,
                                                                  IPauseSubscription& subscription) {
+  ThrowIfDisposed();
   _pauseSubscriptions.at(static_cast<std::size_t>(level)).emplace_back(subscription);
   return std::make_shared<PauseSubscriptionDisposable>(*this, subscription);
 }
 
 std::shared_ptr<Common::IDisposable> FlowTracker::SubscribeFocus(ImportanceLevel level,
                                                                  IFocusSubscription& subscription) {
+  ThrowIfDisposed();
   _focusSubscriptions.at(static_cast<std::size_t>(level)).emplace_back(subscription);
   return std::make_shared<FocusSubscriptionDisposable>(*this, subscription);
 }

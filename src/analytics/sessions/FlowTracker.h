@@ -47,6 +47,7 @@ class FlowTracker final : public Engine::Object, public Common::IDisposable {
   explicit FlowTracker(bool isLoggingEnabled) : _logger(Logging::Logger::GetLogger<FlowTracker>(isLoggingEnabled)) {}
 
   void Initialize();
+  /// For good: it hears the application no more, and takes no further subscriptions.
   void Dispose() override;
 
   // Disposing the handle unsubscribes; merely dropping it does not.
@@ -60,6 +61,7 @@ class FlowTracker final : public Engine::Object, public Common::IDisposable {
   template <typename T>
   using ByImportance = std::array<std::vector<Engine::Ref<T>>, kLevelCount>;
 
+  void ThrowIfDisposed() const;
   Engine::Task<> HandlePauseInterruption(bool isPaused);
   Engine::Task<> HandleFocusInterruption(bool hasFocus);
   template <typename T>
@@ -69,6 +71,7 @@ class FlowTracker final : public Engine::Object, public Common::IDisposable {
   Engine::Ref<Engine::SceneObject> _flowTrackerObject;
   ByImportance<IPauseSubscription> _pauseSubscriptions;
   ByImportance<IFocusSubscription> _focusSubscriptions;
+  bool _isDisposed = false;
 };
 
 namespace FlowTrackerFactory {

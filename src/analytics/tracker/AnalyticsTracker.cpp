@@ -15,7 +15,8 @@ namespace {
 
 constexpr char kCampaignType[] = "campaign";
 
-std::string WordFor(SimulationResultType result) {
+/// `error` is the text of the error for a result that no word stands for.
+std::string WordFor(SimulationResultType result, const char* error) {
   switch (result) {
     case SimulationResultType::ManualExit:
       return "back_button";
@@ -24,7 +25,7 @@ std::string WordFor(SimulationResultType result) {
     case SimulationResultType::Defeat:
       return "loss";
   }
-  throw Engine::ArgumentOutOfRangeError("result");
+  throw Engine::ArgumentOutOfRangeError(error);
 }
 
 }  // namespace
@@ -76,7 +77,7 @@ void AnalyticsTracker::OnCampaignFightCompleted(int chapterId, int areaId, Simul
   if (result == SimulationResultType::Defeat) _propertiesTracker.OnCampaignLevelLoss();
   Track("CAMPAIGN_FIGHT_COMPLETED", {{"chapter_id", chapterId + 1},
                                      {"area_id", areaId + 1},
-                                     {"result", WordFor(result)},
+                                     {"result", WordFor(result, "result")},
                                      {"type", std::string(kCampaignType)}});
 }
 
@@ -88,8 +89,9 @@ void AnalyticsTracker::OnRadiationFightStarted(int towerId, int floorId) {
 
 void AnalyticsTracker::OnRadiationFightCompleted(int towerId, int floorId, SimulationResultType result) {
   _propertiesTracker.SyncCommonProperties();
-  Track("RADIATION_FIGHT_COMPLETED",
-        {{"tower_id", towerId + 1}, {"floor_id", floorId + 1}, {"result", WordFor(result)}});
+  Track("RADIATION_FIGHT_COMPLETED", {{"tower_id", towerId + 1},
+                                      {"floor_id", floorId + 1},
+                                      {"result", WordFor(result, "The result is out of range.")}});
 }
 
 void AnalyticsTracker::OnCampaignChapterCompleted(int chapterId) {

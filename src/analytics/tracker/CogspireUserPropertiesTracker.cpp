@@ -56,7 +56,8 @@ void CogspireUserPropertiesTracker::Initialize() {
 }
 
 void CogspireUserPropertiesTracker::SyncStoredProperties() {
-  const auto stored = _storageHandler.GetTrackerData(Name());
+  auto stored = _storageHandler.GetTrackerData(Name());
+  if (stored && stored->empty()) stored.reset();
   if (stored) {
     FromJson(*stored);
     _logger.LogInfo("CogspireUserPropertiesTracker, loading stored data");

@@ -75,7 +75,10 @@ bool ImGuiSectionDrawer::ToggleButton(std::string_view title, bool value) {
 }
 
 bool ImGuiSectionDrawer::CheckBox(std::string_view title, bool value) {
-  return _gui.Toggle(Place(LineHeight()), value, title);
+  const bool isBlank = title.find_first_not_of(" \t\n\r") == std::string_view::npos;
+  const auto widget = _layout.BeginWidget();
+  const float height = Skin().label.CalcHeight(isBlank ? "V" : title, _layout.Width());
+  return _gui.Toggle(_layout.Allocate(height), value, title);
 }
 
 void ImGuiSectionDrawer::Label(std::string_view text, TextAlignment alignment, bool multiline, bool bold,
@@ -110,7 +113,9 @@ std::string ImGuiSectionDrawer::TextArea(std::string text, int textLinesCount, T
                                          int maxCharacters) {
   const GuiStyle style = TextStyle(Skin().textArea, alignment, true, false, 1);
   const auto widget = _layout.BeginWidget();
-  const float height = textLinesCount > 0 ? static_cast<float>(textLinesCount) * Skin().label.CalcHeight("Aa12!", 0)
+  GuiStyle oneLine = style;
+  oneLine.wordWrap = false;
+  const float height = textLinesCount > 0 ? static_cast<float>(textLinesCount) * oneLine.CalcHeight("Aa12!", 0)
                                           : style.CalcHeight(text, _layout.Width());
   return _gui.TextField(_layout.Allocate(height + 2 * style.padding.y), std::move(text), maxCharacters, style);
 }
@@ -153,8 +158,9 @@ void ImGuiSectionDrawer::ProgressBar(float value, float min, float max, bool sho
     const auto scope = ColorTint(_gui.color * tint);
     _gui.Box({bar.x, bar.y, width, bar.height}, style);
   };
+  constexpr float kLeastFill = 0.001f;
   drawPart(bar.width, settings.BackgroundTintColor);
-  drawPart(fill, settings.ForegroundTintColor);
+  if (fill > kLeastFill) drawPart(fill, settings.ForegroundTintColor);
   if (showValue) DrawProgressValue(bar, fill, ToString(value, valueFormat));
 }
 
@@ -185,18 +191,18 @@ void ImGuiSectionDrawer::Image(const Picture& texture, ScaleMode scaleMode, floa
 int ImGuiSectionDrawer::Dropdown(DebugSubmenu& currentSubmenu, const std::vector<std::string>& values,
                                  int selectedIndex) {
   const int id = ++_currentDropdownId;
-  if (values.empty()) {
-    DropdownButton("", true);
-    return 0;
-  }
-
   DropdownSubmenu& list = _dropdownSubmenu;
   const bool matches = list.DropdownId == id && list.Source == &values;
   const bool isOpen = matches && currentSubmenu.SelectedSubmenu == &list;
-  const int index = Math::Clamp(matches ? list.SelectedIndex : selectedIndex, 0, static_cast<int>(values.size()) - 1);
-  if (matches && !isOpen) list.Source = nullptr;
+  const int index =
+      std::max(std::min(matches ? list.SelectedIndex : selectedIndex, static_cast<int>(values.size()) - 1), 0);
+  if (matches && !isOpen) {
+    list.Values.clear();
+    list.Source = nullptr;
+  }
 
-  if (DropdownButton(values[index], isOpen)) {
+  // An empty list has nothing to show, and fails here.
+  if (DropdownButton(values.at(index), isOpen)) {
     currentSubmenu.SelectedSubmenu = isOpen ? nullptr : &list;
     list.DropdownId = isOpen ? 0 : id;
     list.SelectedIndex = index;

@@ -45,9 +45,11 @@ void OverlayDebugMenu::OnGui(Gui& gui) {
   // Two columns and their gaps exactly fill the screen's shorter side.
   const auto& section = _imGuiSizeSettings->Section;
   const float scale = std::min(Screen::Size().x, Screen::Size().y) / (2 * section.DefaultWidth + 3 * section.OuterGap);
-  gui.matrix = _matrix = Matrix::Scaling({scale, scale});
-  gui.skin = _guiSkin;
+  const Matrix originalMatrix = std::exchange(gui.matrix, _matrix = Matrix::Scaling({scale, scale}));
+  const std::shared_ptr<GuiSkin> originalSkin = std::exchange(gui.skin, _guiSkin);
   DrawColumns(gui);
+  gui.matrix = originalMatrix;
+  gui.skin = originalSkin;
 }
 
 bool OverlayDebugMenu::TakeHideRequests(DebugSubmenu& submenu) {
