@@ -140,6 +140,20 @@ TEST_F(DebugMenu, InventoryEditsRedrawTheOpenScreenAndReachTheSave) {
   for (const auto& item : Save().Inventory.Items) EXPECT_EQ(item->Rarity, Inventory::InventoryItemRarity::Rare);
 }
 
+TEST_F(DebugMenu, AResetInventoryIsStoredAndRefilledWithTheInitialContentAtTheNextStart) {
+  const Inventory::InventoryContent initial =
+      game->Service<Inventory::InventoryConfigService>().Config().InitialInventoryContent;
+  Save().Inventory.Money = 999'999;
+  Save().Inventory.Items.clear();
+  CommitAndRestart();
+  Follow({"Inventory", "RESET INVENTORY"});
+  EXPECT_FALSE(Save().Inventory.InitialResourcesGiven);
+  Restart();
+  EXPECT_TRUE(Save().Inventory.InitialResourcesGiven);
+  EXPECT_EQ(Save().Inventory.Money, initial.Money);
+  EXPECT_EQ(Save().Inventory.Items.size(), initial.Items.size());
+}
+
 TEST_F(DebugMenu, AnUnknownItemIsListedByItsIdAndCanBeDeleted) {
   Save().Inventory.Items = {
       std::make_shared<SaveFile::Inventory::InventoryItem>(SaveFile::Inventory::InventoryItem{"Relic"})};
