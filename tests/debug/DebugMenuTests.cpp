@@ -81,6 +81,14 @@ TEST_F(DebugMenu, EverySubmenuDrawsWithoutAnError) {
   visit(*Overlay().TopLevelMenu());
 }
 
+TEST_F(DebugMenu, TheShowcaseRemovesTheOptionalMenuThatWasAddedLast) {
+  Follow({"Widgets Showcase", "Menu Controls", "Optional Menu #2", "Optional Menu #1", "Remove any optional menu"});
+  std::vector<std::string> titles;
+  for (const auto& child : Overlay().TopLevelMenu()->Submenus().front()->Submenus().front()->Submenus())
+    titles.push_back(child->GetMenuTitle());
+  EXPECT_THAT(titles, ElementsAre("Optional Menu #2"));
+}
+
 TEST_F(DebugMenu, ABattleLaunchesFromAScreenThatLeadsToNoneWithItsOverridesAndLeavesTheSaveAlone) {
   const int money = Save().Inventory.Money;
   const std::size_t items = Save().Inventory.Items.size();
