@@ -2,10 +2,14 @@
 #include "battle/character/CharactersPool.h"
 #include "battle/flow/GameplayContext.h"
 #include "campaign/missions/MissionsManager.h"
+#include "debug/gamemenus/ExampleSubmenuLong.h"
+#include "debug/gamemenus/PerformanceDebugMenu.h"
+#include "debug/gamemenus/StorageDebugMenus.h"
 #include "debug/menu/OverlayDebugMenu.h"
 #include "dialogs/model/DialogService.h"
 #include "engine/scene/Scene.h"
 #include "playtest/MenuTest.h"
+#include "shell/storage/AbstractSecureStorage.h"
 #include "workshop/inventory/InventoryService.h"
 
 namespace Testing {
@@ -77,6 +81,14 @@ TEST_F(DebugMenu, EverySubmenuDrawsWithoutAnError) {
   visit(*Overlay().TopLevelMenu());
 }
 
+TEST_F(DebugMenu, TheShowcaseRemovesTheOptionalMenuThatWasAddedLast) {
+  Follow({"Widgets Showcase", "Menu Controls", "Optional Menu #2", "Optional Menu #1", "Remove any optional menu"});
+  std::vector<std::string> titles;
+  for (const auto& child : Overlay().TopLevelMenu()->Submenus().front()->Submenus().front()->Submenus())
+    titles.push_back(child->GetMenuTitle());
+  EXPECT_THAT(titles, ElementsAre("Optional Menu #2"));
+}
+
 TEST_F(DebugMenu, ABattleLaunchesFromAScreenThatLeadsToNoneWithItsOverridesAndLeavesTheSaveAlone) {
   const int money = Save().Inventory.Money;
   const std::size_t items = Save().Inventory.Items.size();
@@ -136,6 +148,20 @@ TEST_F(DebugMenu, InventoryEditsRedrawTheOpenScreenAndReachTheSave) {
   for (const auto& item : Save().Inventory.Items) EXPECT_EQ(item->Rarity, Inventory::InventoryItemRarity::Rare);
 }
 
+TEST_F(DebugMenu, AResetInventoryIsStoredAndRefilledWithTheInitialContentAtTheNextStart) {
+  const Inventory::InventoryContent initial =
+      game->Service<Inventory::InventoryConfigService>().Config().InitialInventoryContent;
+  Save().Inventory.Money = 999'999;
+  Save().Inventory.Items.clear();
+  CommitAndRestart();
+  Follow({"Inventory", "RESET INVENTORY"});
+  EXPECT_FALSE(Save().Inventory.InitialResourcesGiven);
+  Restart();
+  EXPECT_TRUE(Save().Inventory.InitialResourcesGiven);
+  EXPECT_EQ(Save().Inventory.Money, initial.Money);
+  EXPECT_EQ(Save().Inventory.Items.size(), initial.Items.size());
+}
+
 TEST_F(DebugMenu, AnUnknownItemIsListedByItsIdAndCanBeDeleted) {
   Save().Inventory.Items = {
       std::make_shared<SaveFile::Inventory::InventoryItem>(SaveFile::Inventory::InventoryItem{"Relic"})};
@@ -191,6 +217,87 @@ TEST_F(DebugMenu, TheStorageInspectorReadsAndDeletesARealFile) {
   EXPECT_TRUE(Shows("File content:"));
   Press("Delete");
   EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "A.json"));
+}
+
+TEST_F(DebugMenu, TheSecureStorageInspectorTellsWhatBecameOfEachKey) {
+  auto& store = game->Service<Quillfen::Storage::Secure::AbstractSecureStorage>();
+  Follow({"Quillfen Modules / External", "Secure Storage", "Read content"});
+  EXPECT_TRUE(Shows("No valid key selected. Please enter a key in the input field."));
+
+  const auto controls = VisibleControls();
+  const auto keyField = std::ranges::find_if(
+      controls, [](const VisibleControl& control) { return control.texts == std::vector<std::string>{""}; });
+  ASSERT_NE(keyField, controls.end());
+  TapAt(*game, keyField->point);
+  TypeText(*game, "token");
+  Press("Read content");
+  EXPECT_TRUE(Shows("Key not found. Check if the key name is correct."));
+
+  store.Set("token", "abc");
+  Press("Read content");
+  EXPECT_TRUE(Shows("abc"));
+  Press("Delete");
+  EXPECT_TRUE(Shows("Key was deleted from secure storage."));
+  EXPECT_FALSE(store.Contains("token"));
+}
+
+TEST_F(DebugMenu, TheLocatorBenchmarkShowsEachResultOnceItHasOne) {
+  const auto linesStartingWith = [](std::string_view start) {
+    return std::ranges::count_if(VisibleTexts(), [start](const std::string& text) { return text.starts_with(start); });
+  };
+  Overlay().TopLevelMenu()->AddSubmenu(std::make_shared<Debug::PerformanceDebugMenu>());
+  Follow({"PerformanceDebugMenu"});
+  EXPECT_FALSE(Shows("Results:"));
+  EXPECT_TRUE(Shows("TestMap"));
+
+  Press("TestArray");
+  EXPECT_TRUE(Shows("Results:"));
+  EXPECT_EQ(linesStartingWith("Array: "), 1);
+  EXPECT_EQ(linesStartingWith("Ratio: "), 0);
+  Press("TestMap");
+  EXPECT_EQ(linesStartingWith("Map: "), 1);
+  EXPECT_EQ(linesStartingWith("Ratio: "), 1);
+}
+
+TEST(LocatorBenchmark, EachLocatorFindsOnlyWhatWasAdded) {
+  Debug::TestLocatorArray array;
+  Debug::TestLocatorMap map;
+  for (const int id : {0, 20, 169}) {
+    array.Add({id});
+    map.Add({id});
+    EXPECT_EQ(array.Get(id)->Id, id);
+    EXPECT_EQ(map.Get(id)->Id, id);
+  }
+  for (const int id : {-1, 1, 150, 170, 1000}) {
+    EXPECT_EQ(array.Get(id), nullptr) << id;
+    EXPECT_THROW(map.Get(id), Engine::KeyNotFoundError) << id;
+  }
+  EXPECT_THROW(map.Add({20}), Engine::ArgumentError);
+  EXPECT_THROW(array.Add({170}), Engine::ArgumentOutOfRangeError);
+}
+
+TEST(StorageInspector, FileSizesAreInTheLargestUnitBelow1024) {
+  for (const auto& [bytes, text] :
+       std::initializer_list<std::pair<std::uintmax_t, std::string_view>>{{0, "0 B"},
+                                                                          {1023, "1023 B"},
+                                                                          {1024, "1 KB"},
+                                                                          {1536, "1.5 KB"},
+                                                                          {1024 * 1024 - 1, "1024 KB"},
+                                                                          {5ull << 30, "5 GB"},
+                                                                          {1ull << 50, "1024 TB"}}) {
+    EXPECT_EQ(Debug::PersistentStorageDebugMenu::FormatFileSize(bytes), text) << bytes;
+  }
+}
+
+TEST(NestedSubmenuSample, MakesAChainOfOneSubmenuForEachText) {
+  const Debug::ExampleSubmenuLong first({"one", "two", "three"}, 0);
+  std::vector<std::string> titles;
+  for (const Quillfen::DebugMenu::DebugSubmenu* menu = &first; menu;
+       menu = menu->Submenus().empty() ? nullptr : menu->Submenus().front().get()) {
+    EXPECT_LE(menu->Submenus().size(), 1u);
+    titles.push_back(menu->GetMenuTitle());
+  }
+  EXPECT_THAT(titles, ElementsAre("Nested Submenu", "Nested #2", "Nested #3"));
 }
 
 }  // namespace

@@ -122,6 +122,16 @@ TEST_P(SampleInput, AHandPicksUpAGunFiresItOnceAndDropsIt) {
   EXPECT_EQ(gun->GetComponent<Rigidbody2D>()->GetBodyType(), BodyType::Dynamic);
 }
 
+TEST_F(Samples, AFlipperMirrorsOnlyBeyondItsLimits) {
+  for (const auto& [rotation, scale] :
+       {std::pair(0.0f, Vector2(1, 1)), {90, {1, 1}}, {-90, {1, 1}}, {91, {1, -1}}, {-91, {1, -1}}, {180, {1, -1}}}) {
+    const auto thing = Spawn(R"({"RotationFlipper": {"activeRotationFlip": true}})");
+    thing->GetTransform().SetRotation(rotation);
+    RunFrame();
+    EXPECT_EQ(thing->GetTransform().LocalScale(), scale) << rotation;
+  }
+}
+
 TEST_F(Samples, ASwordHurtsAndStainsOnlyDuringItsSwing) {
   const auto creature = Creature();
   const auto arm = Spawn(R"({"Rigidbody2D": {}})");

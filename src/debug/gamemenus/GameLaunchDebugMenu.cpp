@@ -6,8 +6,8 @@ GameLaunchDebugMenu::GameLaunchDebugMenu(AbstractContext& context, IRootStateHan
     : _missionsManager(context.Require<Missions::MissionsManager>()),
       _payloadComposer(context.Require<Composer::GameplayPayloadComposer>()),
       _stateHandler(stateHandler),
-      _mainCampaign{*_missionsManager.Config().MainCampaign},
-      _radiationZone{*_missionsManager.Config().RadiationZoneCampaign},
+      _mainCampaignChapterNames(ChapterTitles(*_missionsManager.Config().MainCampaign)),
+      _radiationZoneChapterNames(ChapterTitles(*_missionsManager.Config().RadiationZoneCampaign)),
       _robotItemsSelectionDebugMenu(context),
       _playerItemsSelectionDebugMenu(context),
       _hiveMindParametersDebugMenu(context),
@@ -15,7 +15,13 @@ GameLaunchDebugMenu::GameLaunchDebugMenu(AbstractContext& context, IRootStateHan
 
 void GameLaunchDebugMenu::ShowContent(IImGuiControls& controls) {
   Widgets::Dropdown(controls, *this, _gameModeNamesBuffer, &_gameModeSelectedIndex);
-  ShowMissionChoice(controls, IsRadiationZoneChosen() ? _radiationZone : _mainCampaign);
+  if (IsRadiationZoneChosen()) {
+    ShowMissionChoice(controls, *_missionsManager.Config().RadiationZoneCampaign, _radiationZoneChapterNames,
+                      &_radiationZoneChapterIndex, &_radiationZoneMissionNumber);
+  } else {
+    ShowMissionChoice(controls, *_missionsManager.Config().MainCampaign, _mainCampaignChapterNames,
+                      &_mainCampaignChapterIndex, &_mainCampaignMissionNumber);
+  }
   controls.Separator();
   ShowOverrides(controls);
   controls.Separator();
@@ -30,11 +36,14 @@ void GameLaunchDebugMenu::ShowContent(IImGuiControls& controls) {
   HideWholeDebugMenu();
 }
 
-void GameLaunchDebugMenu::ShowMissionChoice(IImGuiControls& controls, MissionChoice& choice) {
-  Widgets::Dropdown(controls, *this, choice.chapterNames, &choice.chapterIndex);
-  const int missions = choice.campaign.Chapters[choice.chapterIndex]->MissionCount();
-  choice.missionNumber = std::clamp(choice.missionNumber, 1, missions);
-  Widgets::Slider(controls, &choice.missionNumber, 1, missions);
+void GameLaunchDebugMenu::ShowMissionChoice(IImGuiControls& controls, const Missions::CampaignConfig& campaign,
+                                            const std::vector<std::string>& chapterNames, int* chapterIndex,
+                                            int* missionNumber) {
+  Widgets::Dropdown(controls, *this, chapterNames, chapterIndex);
+  const int missions = campaign.Chapters[*chapterIndex]->MissionCount();
+  // In this order, so that a chapter without missions gives 0.
+  *missionNumber = std::min(std::max(*missionNumber, 1), missions);
+  Widgets::Slider(controls, missionNumber, 1, missions);
 }
 
 void GameLaunchDebugMenu::ShowOverrides(IImGuiControls& controls) {
@@ -57,21 +66,23 @@ void GameLaunchDebugMenu::ShowOverrides(IImGuiControls& controls) {
 
 void GameLaunchDebugMenu::LaunchMainCampaignMission() {
   const auto payload =
-      _payloadComposer.GetMainCampaignMissionPayload(_mainCampaign.chapterIndex, _mainCampaign.missionNumber - 1);
+      _payloadComposer.GetMainCampaignMissionPayload(_mainCampaignChapterIndex, _mainCampaignMissionNumber - 1);
   _playerItemsSelectionDebugMenu.OverridePlayerDescription(*payload);
+  OverrideCompanionAndEnemies(*payload);
   _humanPhysicsDebugMenu.OverridePlayerParameters(*payload);
-  Launch(payload);
+  _stateHandler.MoveToCoreGameplay(payload);
 }
 
 void GameLaunchDebugMenu::LaunchRadiationZoneMission() {
-  Launch(
-      _payloadComposer.GetRadiationZoneMissionPayload(_radiationZone.chapterIndex, _radiationZone.missionNumber - 1));
+  const auto payload =
+      _payloadComposer.GetRadiationZoneMissionPayload(_radiationZoneChapterIndex, _radiationZoneMissionNumber - 1);
+  OverrideCompanionAndEnemies(*payload);
+  _stateHandler.MoveToCoreGameplay(payload);
 }
 
-void GameLaunchDebugMenu::Launch(const std::shared_ptr<GameplayStatePayload>& payload) {
-  _robotItemsSelectionDebugMenu.OverrideRobotDescription(*payload);
-  _hiveMindParametersDebugMenu.OverrideHiveMindParameters(*payload);
-  _stateHandler.MoveToCoreGameplay(payload);
+void GameLaunchDebugMenu::OverrideCompanionAndEnemies(GameplayStatePayload& payload) const {
+  _robotItemsSelectionDebugMenu.OverrideRobotDescription(payload);
+  _hiveMindParametersDebugMenu.OverrideHiveMindParameters(payload);
 }
 
 }  // namespace Feature::Debug

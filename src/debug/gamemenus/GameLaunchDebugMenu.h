@@ -16,26 +16,25 @@ class GameLaunchDebugMenu final : public DebugSubmenu {
   void LaunchRadiationZoneMission();
 
  private:
-  struct MissionChoice {
-    const Missions::CampaignConfig& campaign;
-    std::vector<std::string> chapterNames = ChapterTitles(campaign);
-    int chapterIndex = 0;
-    /// Counted from 1.
-    int missionNumber = 1;
-  };
-
   bool IsRadiationZoneChosen() const { return _gameModeSelectedIndex == 1; }
-  void ShowMissionChoice(IImGuiControls& controls, MissionChoice& choice);
+  void ShowMissionChoice(IImGuiControls& controls, const Missions::CampaignConfig& campaign,
+                         const std::vector<std::string>& chapterNames, int* chapterIndex, int* missionNumber);
   void ShowOverrides(IImGuiControls& controls);
-  void Launch(const std::shared_ptr<GameplayStatePayload>& payload);
+  /// The overrides that both campaigns have.
+  void OverrideCompanionAndEnemies(GameplayStatePayload& payload) const;
 
   const Missions::MissionsManager& _missionsManager;
   Composer::GameplayPayloadComposer& _payloadComposer;
   IRootStateHandler& _stateHandler;
   int _gameModeSelectedIndex = 0;
   const std::vector<std::string> _gameModeNamesBuffer{"Main Campaign", "Radiation Zone"};
-  MissionChoice _mainCampaign;
-  MissionChoice _radiationZone;
+  int _mainCampaignChapterIndex = 0;
+  /// Counted from 1, as are the radiation zone's.
+  int _mainCampaignMissionNumber = 1;
+  std::vector<std::string> _mainCampaignChapterNames;
+  int _radiationZoneChapterIndex = 0;
+  int _radiationZoneMissionNumber = 1;
+  std::vector<std::string> _radiationZoneChapterNames;
   RobotItemsSelectionDebugMenu _robotItemsSelectionDebugMenu;
   PlayerItemsSelectionDebugMenu _playerItemsSelectionDebugMenu;
   HiveMindParametersDebugMenu _hiveMindParametersDebugMenu;

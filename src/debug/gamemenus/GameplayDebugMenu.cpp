@@ -28,7 +28,10 @@ void GameplayDebugMenu::ShowContent(IImGuiControls& controls) {
 }
 
 void GameplayDebugMenu::KillAllEnemies() {
-  for (const auto& capsule : _gameplayContext->GetCapsulesSpawner()->Capsules()) capsule->Deactivate();
+  // Gathered first: a capsule that is emptied drops out of the filtered view.
+  std::vector<Engine::Ref<Capsule>> capsules;
+  for (const auto& capsule : _gameplayContext->GetCapsulesSpawner()->Capsules()) capsules.push_back(capsule);
+  for (const auto& capsule : capsules) capsule->Deactivate();
   for (const Engine::Ref<Character> fighter : _gameplayContext->GetCharactersPool()->AliveCharacters()) {
     if (fighter->GetTeamId() != TeamId::Player) KillCharacter(*fighter);
   }

@@ -33,12 +33,6 @@ const TestService* TestLocatorArray::Get(int id) const {
   return slot == 0 ? nullptr : &_denseArray[slot];
 }
 
-void PerformanceDebugMenu::Results::Add(double milliseconds) {
-  last = milliseconds;
-  sum += milliseconds;
-  ++tests;
-}
-
 PerformanceDebugMenu::PerformanceDebugMenu() {
   for (int id = minServiceId; id <= maxServiceId; ++id) {
     _testLocatorArray.Add({id});
@@ -46,16 +40,28 @@ PerformanceDebugMenu::PerformanceDebugMenu() {
   }
 }
 
+void PerformanceDebugMenu::TestArray() {
+  _arrayResultLast = Test(_testLocatorArray);
+  _arrayResultSum += _arrayResultLast;
+  ++_arrayTests;
+}
+
+void PerformanceDebugMenu::TestMap() {
+  _mapResultLast = Test(_testLocatorMap);
+  _mapResultSum += _mapResultLast;
+  ++_mapTests;
+}
+
 void PerformanceDebugMenu::ShowContent(IImGuiControls& controls) {
-  const bool hasArray = _arrayResults.tests > 0;
-  const bool hasMap = _mapResults.tests > 0;
-  if (hasArray || hasMap) {
+  const double arrayAverage = _arrayTests > 0 ? _arrayResultSum / _arrayTests : 0;
+  const double mapAverage = _mapTests > 0 ? _mapResultSum / _mapTests : 0;
+  if (_arrayTests > 0 || _mapTests > 0) {
     controls.Label("Results:");
     controls.EmptySpace();
   }
-  if (hasArray) controls.Label(Format("Array: {0} ({1})", _arrayResults.last, _arrayResults.Average()));
-  if (hasMap) controls.Label(Format("Map: {0} ({1})", _mapResults.last, _mapResults.Average()));
-  if (hasArray && hasMap) controls.Label(Format("Ratio: {0}", _mapResults.Average() / _arrayResults.Average()));
+  if (_arrayTests > 0) controls.Label(Format("Array: {0} ({1})", _arrayResultLast, arrayAverage));
+  if (_mapTests > 0) controls.Label(Format("Map: {0} ({1})", _mapResultLast, mapAverage));
+  if (_arrayTests > 0 && _mapTests > 0) controls.Label(Format("Ratio: {0}", mapAverage / arrayAverage));
 
   controls.Separator();
   if (controls.Button("TestArray")) TestArray();

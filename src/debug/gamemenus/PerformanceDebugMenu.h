@@ -51,21 +51,16 @@ class PerformanceDebugMenu final : public DebugSubmenu {
 
   /// Milliseconds.
   double Test(const ITestLocator& locator) const;
-  void TestArray() { _arrayResults.Add(Test(_testLocatorArray)); }
-  void TestMap() { _mapResults.Add(Test(_testLocatorMap)); }
+  void TestArray();
+  void TestMap();
 
  private:
-  struct Results {
-    void Add(double milliseconds);
-    double Average() const { return sum / tests; }
-
-    double last = 0;
-    double sum = 0;
-    int tests = 0;
-  };
-
-  Results _mapResults;
-  Results _arrayResults;
+  double _mapResultLast = 0;
+  double _mapResultSum = 0;
+  int _mapTests = 0;
+  double _arrayResultLast = 0;
+  double _arrayResultSum = 0;
+  int _arrayTests = 0;
   TestLocatorArray _testLocatorArray;
   TestLocatorMap _testLocatorMap;
   int minServiceId = 20;

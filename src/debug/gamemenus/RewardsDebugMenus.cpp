@@ -52,7 +52,7 @@ void RewardsDebugMenu::AddRandomItem(InventoryContent& content, bool isAiModule)
     return (item->InventoryItemData.ItemCategory == InventoryItemCategory::AIModule) != isAiModule;
   });
   if (candidates.empty()) return;
-  content.Items.push_back({TakeRandom(candidates), TakeRandom(Engine::EnumValues<InventoryItemRarity>())});
+  content.Items.push_back({TakeRandom(candidates), TakeRandom(_rarities)});
 }
 
 RewardsCampaignDebugMenu::RewardsCampaignDebugMenu(AbstractContext& context, IRootStateHandler& stateHandler,

@@ -30,6 +30,9 @@ class RewardsDebugMenu final : public RewardsPreviewDebugMenu {
 
  private:
   void AddRandomItem(Inventory::InventoryContent& content, bool isAiModule) const;
+
+  const std::span<const Inventory::InventoryItemRarity> _rarities =
+      Engine::EnumValues<Inventory::InventoryItemRarity>();
 };
 
 /// What all the missions of one chapter give together.
