@@ -23,8 +23,9 @@ void AiModulesDetailsState::Run() {
 }
 
 Engine::Task<> AiModulesDetailsState::OnExit(Engine::CancellationToken cancellationToken) {
-  co_await PopupState::OnExit(cancellationToken);
-  if (_payload->CompletionHandler) _payload->CompletionHandler->OnAiModulesDetailsPopupClosed();
+  // The screen behind is brought up to date while the popup shrinks away.
+  if (_payload && _payload->CompletionHandler) _payload->CompletionHandler->OnAiModulesDetailsPopupClosed();
+  return PopupState::OnExit(std::move(cancellationToken));
 }
 
 }  // namespace Feature::AiModules

@@ -22,8 +22,9 @@ void InventoryItemDetailsState::Run() {
 }
 
 Engine::Task<> InventoryItemDetailsState::OnExit(Engine::CancellationToken cancellationToken) {
-  co_await PopupState::OnExit(cancellationToken);
-  if (_payload->CompletionHandler) _payload->CompletionHandler->OnItemDetailsPopupClosed();
+  // The screen behind is brought up to date while the popup shrinks away.
+  if (_payload && _payload->CompletionHandler) _payload->CompletionHandler->OnItemDetailsPopupClosed();
+  return PopupState::OnExit(std::move(cancellationToken));
 }
 
 }  // namespace Feature::InventoryScreen::UI
