@@ -4,16 +4,6 @@
 
 namespace Feature::AiModules {
 
-void AiModulesDetailsState::Prewarm(IAssetProvider& assetProvider, Engine::CancellationToken cancellationToken) {
-  PrewarmPopup(assetProvider, ScreenTemplateKey, std::move(cancellationToken));
-}
-
-Engine::Task<> AiModulesDetailsState::OnEnter(std::shared_ptr<AiModulesDetailsStatePayload> payload,
-                                              Engine::CancellationToken cancellationToken) {
-  _payload = std::move(payload);
-  return LoadPopup(ScreenTemplateKey, std::move(cancellationToken));
-}
-
 void AiModulesDetailsState::Run() {
   ShowPopup();
   const auto screen = _popup.As<AiModuleDetailsScreen>();

@@ -4,16 +4,6 @@
 
 namespace Feature::InventoryScreen::UI {
 
-void InventoryItemDetailsState::Prewarm(IAssetProvider& assetProvider, Engine::CancellationToken cancellationToken) {
-  PrewarmPopup(assetProvider, ScreenTemplateKey, std::move(cancellationToken));
-}
-
-Engine::Task<> InventoryItemDetailsState::OnEnter(std::shared_ptr<InventoryItemDetailsStatePayload> payload,
-                                                  Engine::CancellationToken cancellationToken) {
-  _payload = std::move(payload);
-  return LoadPopup(ScreenTemplateKey, std::move(cancellationToken));
-}
-
 void InventoryItemDetailsState::Run() {
   ShowPopup();
   const auto screen = _popup.As<ItemDetailsScreen>();
