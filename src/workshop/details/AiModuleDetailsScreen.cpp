@@ -58,10 +58,11 @@ void AiModuleDetailsScreen::OnEquipPressed() {
   if (!item || GetMaxAllowedEquippedItems() < 1) return;
   const InventoryItemData& module = *_configService->FindItemData(item->ItemId);
   MakeRoomFor(module);
-  _currentlyEquippedItem = item;
   SetEquipped(*item, true);
+  _currentlyEquippedItem = item;
   _moduleEquippedSound->Play();
   ReportEquipped(module);
+  ShowEquipChange();
 }
 
 void AiModuleDetailsScreen::MakeRoomFor(const InventoryItemData& module) {
@@ -77,8 +78,9 @@ void AiModuleDetailsScreen::MakeRoomFor(const InventoryItemData& module) {
 void AiModuleDetailsScreen::OnUnequipPressed() {
   const std::shared_ptr<InventoryItem> item = SelectedItem();
   if (!item) return;
-  if (item == _currentlyEquippedItem) _currentlyEquippedItem = nullptr;
   SetEquipped(*item, false);
+  if (item == _currentlyEquippedItem) _currentlyEquippedItem = nullptr;
+  ShowEquipChange();
 }
 
 void AiModuleDetailsScreen::Describe(Engine::Fields& fields) {

@@ -4,16 +4,6 @@
 
 namespace Feature::AiModules {
 
-void AiModulesDetailsState::Prewarm(IAssetProvider& assetProvider, Engine::CancellationToken cancellationToken) {
-  PrewarmPopup(assetProvider, ScreenTemplateKey, std::move(cancellationToken));
-}
-
-Engine::Task<> AiModulesDetailsState::OnEnter(std::shared_ptr<AiModulesDetailsStatePayload> payload,
-                                              Engine::CancellationToken cancellationToken) {
-  _payload = std::move(payload);
-  return LoadPopup(ScreenTemplateKey, std::move(cancellationToken));
-}
-
 void AiModulesDetailsState::Run() {
   ShowPopup();
   const auto screen = _popup.As<AiModuleDetailsScreen>();
@@ -23,8 +13,9 @@ void AiModulesDetailsState::Run() {
 }
 
 Engine::Task<> AiModulesDetailsState::OnExit(Engine::CancellationToken cancellationToken) {
-  co_await PopupState::OnExit(cancellationToken);
-  if (_payload->CompletionHandler) _payload->CompletionHandler->OnAiModulesDetailsPopupClosed();
+  // The screen behind is brought up to date while the popup shrinks away.
+  if (_payload && _payload->CompletionHandler) _payload->CompletionHandler->OnAiModulesDetailsPopupClosed();
+  return PopupState::OnExit(std::move(cancellationToken));
 }
 
 }  // namespace Feature::AiModules

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/savefile/InventoryData.h"
-#include "workshop/menucommon/PopupState.h"
+#include "workshop/details/DetailsStateBase.h"
 
 namespace Feature::AiModules {
 
@@ -18,20 +18,14 @@ struct AiModulesDetailsStatePayload {
 };
 
 /// The popup in which the player picks the module for a slot.
-class AiModulesDetailsState final : public MenuCommon::PopupState<AiModulesDetailsStatePayload> {
+class AiModulesDetailsState final
+    : public InventoryScreen::UI::DetailsStateBase<AiModulesDetailsState, AiModulesDetailsStatePayload> {
  public:
   static constexpr const char* ScreenTemplateKey = "AiModulesDetailsScreen";
-  using PopupState::PopupState;
+  using DetailsStateBase::DetailsStateBase;
 
-  static void Prewarm(IAssetProvider& assetProvider, Engine::CancellationToken cancellationToken);
-
-  Engine::Task<> OnEnter(std::shared_ptr<AiModulesDetailsStatePayload> payload,
-                         Engine::CancellationToken cancellationToken) override;
   void Run() override;
   Engine::Task<> OnExit(Engine::CancellationToken cancellationToken) override;
-
- private:
-  std::shared_ptr<AiModulesDetailsStatePayload> _payload;
 };
 
 }  // namespace Feature::AiModules

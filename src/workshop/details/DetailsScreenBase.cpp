@@ -85,6 +85,9 @@ void DetailsScreenBase::SetEquipped(InventoryItem& item, bool isEquipped) {
   item.Equipped = isEquipped;
   item.IsNew = false;
   _inventoryService->Commit().Forget();
+}
+
+void DetailsScreenBase::ShowEquipChange() {
   UpdateRightPanel();
   for (const auto& card : _displayedItemCards) card->UpdateVisualState(card->DisplayedItem());
 }

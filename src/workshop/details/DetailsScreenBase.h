@@ -28,8 +28,10 @@ class DetailsScreenBase : public ::Common::UI::Popups::BasePopup {
                  const std::shared_ptr<Inventory::InventoryItem>& selection);
   /// Null while the grid is empty.
   std::shared_ptr<Inventory::InventoryItem> SelectedItem() const;
-  /// Commits, and shows the change.
+  /// Commits. The item is no longer new.
   void SetEquipped(Inventory::InventoryItem& item, bool isEquipped);
+  /// The panel and the badges of every card, after a change of what is equipped.
+  void ShowEquipChange();
   void ReportEquipped(const Inventory::InventoryItemData& itemData);
 
   Inventory::InventoryService* _inventoryService = nullptr;

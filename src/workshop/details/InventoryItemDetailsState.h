@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/savefile/InventoryItemKinds.h"
-#include "workshop/menucommon/PopupState.h"
+#include "workshop/details/DetailsStateBase.h"
 
 namespace Feature::InventoryScreen::UI {
 
@@ -18,20 +18,14 @@ struct InventoryItemDetailsStatePayload {
 };
 
 /// The popup in which the player equips and upgrades one type of gear.
-class InventoryItemDetailsState final : public MenuCommon::PopupState<InventoryItemDetailsStatePayload> {
+class InventoryItemDetailsState final
+    : public DetailsStateBase<InventoryItemDetailsState, InventoryItemDetailsStatePayload> {
  public:
   static constexpr const char* ScreenTemplateKey = "ItemDetailsScreen";
-  using PopupState::PopupState;
+  using DetailsStateBase::DetailsStateBase;
 
-  static void Prewarm(IAssetProvider& assetProvider, Engine::CancellationToken cancellationToken);
-
-  Engine::Task<> OnEnter(std::shared_ptr<InventoryItemDetailsStatePayload> payload,
-                         Engine::CancellationToken cancellationToken) override;
   void Run() override;
   Engine::Task<> OnExit(Engine::CancellationToken cancellationToken) override;
-
- private:
-  std::shared_ptr<InventoryItemDetailsStatePayload> _payload;
 };
 
 }  // namespace Feature::InventoryScreen::UI

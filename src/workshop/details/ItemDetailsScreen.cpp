@@ -30,6 +30,7 @@ void ItemDetailsScreen::OnEquipPressed() {
   SetEquipped(*item, true);
   _itemEquippedSound->Play();
   ReportEquipped(itemData);
+  ShowEquipChange();
 }
 
 void ItemDetailsScreen::OnUpgradePressed() {

@@ -13,8 +13,9 @@ void AiModulesFuseState::Run() {
 }
 
 Engine::Task<> AiModulesFuseState::OnExit(Engine::CancellationToken cancellationToken) {
-  co_await PopupState::OnExit(cancellationToken);
-  if (_payload->CompletionHandler) _payload->CompletionHandler->OnAiModulesFusePopupClosed();
+  // The screen behind is brought up to date while the popup shrinks away.
+  if (_payload && _payload->CompletionHandler) _payload->CompletionHandler->OnAiModulesFusePopupClosed();
+  return PopupState::OnExit(std::move(cancellationToken));
 }
 
 void AiModulesFuseState::OnAiModulesFused(std::shared_ptr<Inventory::InventoryItem> item) {

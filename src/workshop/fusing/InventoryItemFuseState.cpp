@@ -13,8 +13,9 @@ void InventoryItemFuseState::Run() {
 }
 
 Engine::Task<> InventoryItemFuseState::OnExit(Engine::CancellationToken cancellationToken) {
-  co_await PopupState::OnExit(cancellationToken);
-  if (_payload->CompletionHandler) _payload->CompletionHandler->OnFusePopupClosed();
+  // The screen behind is brought up to date while the popup shrinks away.
+  if (_payload && _payload->CompletionHandler) _payload->CompletionHandler->OnFusePopupClosed();
+  return PopupState::OnExit(std::move(cancellationToken));
 }
 
 void InventoryItemFuseState::OnItemsFused(std::shared_ptr<Inventory::InventoryItem> item) {

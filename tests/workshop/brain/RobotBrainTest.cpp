@@ -101,6 +101,39 @@ TEST_F(RobotBrain, TheTreeOpensOnTheFurthestPage) {
   }
 }
 
+TEST_F(RobotBrain, TheChainStartsAfterTheHeadAndForksAroundAColumnOfRows) {
+  Press("Robot Brain");
+  // The first page is one row, then two that both require it, then one that requires both. The template leaves 110
+  // before the 400 of the head, and its forks are 140 wide with rows 280 apart.
+  using Engine::RectTransform;
+  const auto edge = [](const Engine::SceneObject& element, float side) {
+    const RectTransform& rect = *RectTransform::Of(element);
+    return rect.LocalPosition().x + side * rect.Size().x / 2;
+  };
+  const auto left = [&](const auto& element) { return edge(element->GetSceneObject(), -1); };
+  const auto right = [&](const auto& element) { return edge(element->GetSceneObject(), 1); };
+  std::map<std::pair<int, int>, Engine::Ref<RobotSkillTreeSkillNode>> nodes;
+  for (const auto& node : Scene::Current().FindAll<RobotSkillTreeSkillNode>()) {
+    nodes[{node->RowIndex(), node->SkillIndex()}] = node;
+  }
+  const auto last = [&](int row) { return std::prev(nodes.upper_bound({row, 99}))->second; };
+
+  EXPECT_FLOAT_EQ(left(nodes[{0, 0}]), 110 + 400) << "a gap and the head, with no page before";
+  for (const auto& [place, node] : nodes) {
+    EXPECT_FLOAT_EQ(RectTransform::Of(*node).LocalPosition().y, place.first == 1 ? 140 : place.first == 2 ? -140 : 0);
+    EXPECT_EQ(node->GetSceneObject().Find("WireOut")->IsActiveSelf(), node != last(3));
+  }
+  EXPECT_FLOAT_EQ(left(nodes[{1, 0}]), right(last(0)) + 140);
+  EXPECT_FLOAT_EQ(left(nodes[{2, 0}]), left(nodes[{1, 0}]));
+
+  std::vector<float> mirrored;
+  for (const auto& element : nodes[{0, 0}]->GetSceneObject().Parent()->Children()) {
+    if (RectTransform::Of(*element)->LocalScale().x < 0) mirrored.push_back(edge(*element, -1));
+  }
+  ASSERT_THAT(mirrored, ElementsAre(std::max(right(last(1)), right(last(2)))));
+  EXPECT_FLOAT_EQ(left(nodes[{3, 0}]), mirrored[0] + 140);
+}
+
 TEST_F(RobotBrain, MarksPointToTheClosedTabAndToANewSlotUntilItIsVisited) {
   LearnPages(1);
   Owned().IntelligencePoints = 500;

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "support/LoggedLines.h"
 #include "support/RulesTest.h"
 
 using namespace Feature::Inventory;
@@ -110,6 +111,13 @@ TEST_F(InventoryRules, PowerCountsEquippedGearByLevelAndStepsOfRarity) {
   EXPECT_EQ(service.TryGetNextRarity(Epic1), Epic2);
   EXPECT_EQ(service.TryGetPreviousRarity(Legendary1), Epic3);
   EXPECT_FALSE(service.TryGetNextRarity(Mythic) || service.TryGetPreviousRarity(InventoryItemRarity::Common));
+}
+
+TEST_F(InventoryRules, AnUnknownIdIsReportedEachTimeItIsLookedUp) {
+  Testing::LoggedLines log;
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Get<InventoryConfigService>().FindItemData("Withdrawn"), nullptr);
+  const auto miss = testing::HasSubstr("Config for item with ID 'Withdrawn' not found.");
+  EXPECT_THAT(log.Take(), ElementsAre(miss, miss));
 }
 
 TEST_F(InventoryRules, IdenticalItemsFormOneGroupOfJustEnoughToFuse) {
