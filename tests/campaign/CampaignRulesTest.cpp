@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include "battle/abilities/CharacterAbilityBase.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Enum.h"
 #include "support/RulesTest.h"
 
 using namespace Feature::Inventory;
@@ -235,6 +238,22 @@ TEST_F(CampaignRules, TheRobotLearnsEarlyAndTheRewardsPayForItsWholeTree) {
   for (const auto& item : config->Items)
     EXPECT_FALSE(Inventory().ShouldMarkAsNewItem(item->InventoryItemData, InventoryItemRarity::Common))
         << item->Key() << " is never won";
+}
+
+TEST_F(CampaignRules, GearCarriesEachAbilityToWhoeverCanUseIt) {
+  // A robot uses an ability only through the activation logic on its template, and the pilot any of them.
+  const auto resolver = Engine::LoadAsset<Feature::Composer::ItemsResolverConfig>("ItemsResolverConfig");
+  for (const auto& [type, ability] : resolver->Abilities->AbilitiesInfo) {
+    std::set<InventoryItemOwner> carriers;
+    for (const auto& item : config->Items) {
+      const auto& data = item->InventoryItemData;
+      if (data.AddsAbility && data.Ability == type) carriers.insert(data.Owner);
+    }
+    const bool robotsUseIt = static_cast<bool>(Engine::LoadAsset<Engine::ObjectTemplate>(ability.Key())
+                                                   ->GetComponent<Feature::Gameplay::AIAbilityActivationLogic>());
+    EXPECT_TRUE(carriers.contains(Human)) << Engine::EnumName(type) << " is on no gear of the pilot";
+    EXPECT_EQ(carriers.contains(Robot), robotsUseIt) << Engine::EnumName(type) << " on the robot's gear";
+  }
 }
 
 TEST_F(CampaignRules, ConfigurationThatBreaksARuleIsRefused) {

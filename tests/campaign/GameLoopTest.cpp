@@ -10,6 +10,7 @@
 #include "playtest/MenuTest.h"
 #include "playtest/Play.h"
 #include "workshop/inventory/InventoryService.h"
+#include "workshop/menucommon/CharacterPreview.h"
 
 namespace Testing {
 namespace {
@@ -113,11 +114,21 @@ TEST_F(GameLoopTest, TheTowerOpensAfterAChapterAndPresentsItsNextLocationOnce) {
   Save().GameProgress.MainCampaign.ChaptersComplete = 1;
   Save().GameProgress.MainCampaign.NewChapterPopupShownIndex = 1;
   Save().GameProgress.RadiationZone.MissionsComplete = 4;
+  auto& inventory = game->Service<Feature::Inventory::InventoryService>();
+  using enum Feature::Inventory::InventoryItemOwner;
+  if (const auto gun = inventory.FindEquippedItem(Feature::Inventory::InventoryItemCategory::RangedWeapon, Robot)) {
+    gun->Equipped = false;
+  }
+  inventory.GetInventoryData().Items.push_back(std::make_shared<Feature::Inventory::InventoryItem>(
+      Feature::Inventory::InventoryItem{.ItemId = "ArcCannon", .Equipped = true}));
   Press("PLAY");
   Arrive("ModeSelectionScreenState");
   Press("CLIMB");
   Arrive("RadiationZoneModeScreenState");
   EXPECT_THAT(VisibleTexts(), IsSupersetOf({"1. Coolant Works", "Floor 5", "5 / 5"}));
+  // The robot in the lift wears what it will climb in.
+  const auto robot = Engine::Scene::Current().Find<Feature::MenuCommon::CharacterPreviewCostume>();
+  EXPECT_THAT(robot->RangedWeaponContainer().GetSceneObject().Child(0).Name(), testing::HasSubstr("ArcCannon"));
 
   Press("FIGHT");
   Arrive("GameplayState");

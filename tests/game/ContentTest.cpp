@@ -4,6 +4,7 @@
 #include "gmock/gmock.h"
 
 #include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Template.h"
 #include "playtest/Playtest.h"
 
 namespace Testing {
@@ -25,14 +26,25 @@ TEST(Content, EveryFileLoadsAndIsUsed) {
   const std::string sources = ReadFiles(library.Folder().parent_path() / "src");
   const std::string content = ReadFiles(library.Folder());
 
+  game.RunFrame();
   for (const std::string& key : library.Keys()) {
+    std::shared_ptr<Asset> asset;
     try {
-      library.Load(key);
+      asset = library.Load(key);
     } catch (const ContentError& error) {
       // A base may leave required fields to the templates that build on it, and is checked as part of each.
       EXPECT_TRUE(content.find(R"("base": ")" + key + '"') != content.npos) << error.what();
     }
+    // A live copy wires every reference and runs its components' creation, which a template alone never does. It is
+    // switched off before any frame, since most copies wait for the spawner that would have initialised them.
+    if (const auto tree = std::dynamic_pointer_cast<ObjectTemplate>(asset)) {
+      const Ref<SceneObject> copy = Instantiate(tree);
+      copy->SetActive(false);
+      Destroy(copy);
+      EXPECT_THAT(game.TakeErrors(), testing::IsEmpty()) << key << " does not instantiate";
+    }
   }
+  game.RunFrame();
 
   // The keys that the code loads by name stand in it as string literals.
   for (const std::string& key : library.Keys()) {

@@ -16,13 +16,17 @@ Task<> RadiationZoneModeScreenState::OnEnter(std::shared_ptr<RadiationZoneModeSc
   const Task<> screen = LoadScreen(ScreenTemplateKey, token);
   const auto background =
       _assetProvider->LoadAsset<Sprite>(_nextMission.CampaignChapterConfig->RadiationZoneBackgoundSprite.Key(), token);
+  const Task<> robot = MenuCommon::CharacterPreview::LoadAssets(_abstractContext, *_assetProvider, token,
+                                                                Inventory::InventoryItemOwner::Robot);
   co_await screen;
+  co_await robot;
   _radiationZoneBackgroundSprite = co_await background;
 }
 
 void RadiationZoneModeScreenState::Run() {
   const auto screen = InstantiateScreen<RadiationZoneModeScreenView>();
   screen->Init(_abstractContext, *this);
+  screen->ShowRobot(_abstractContext, *_assetProvider);
   screen->UpdateVisualState(_nextMission, _radiationZoneBackgroundSprite);
   if (!screen->TryToShowNewChapterUnlocked(_nextMission) && _payload->JustCompletedTowerFloor) {
     screen->PlayTowerAscensionAnimation();

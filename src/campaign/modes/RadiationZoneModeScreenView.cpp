@@ -38,6 +38,7 @@ void RadiationZoneModeScreenView::Describe(Fields& fields) {
   fields("_backButton", _backButton).Required();
   fields("_playButton", _playButton).Required();
   fields("_ascensionAnimation", _ascensionAnimation).Required();
+  fields("_robotPreview", _robotPreview).Required();
   fields("_newChapterAnimation", _newChapterAnimation).Required();
   fields("_chapterTitle", _chapterTitle).Required();
   fields("_floorNumberText", _floorNumberText).Required();
@@ -57,6 +58,11 @@ void RadiationZoneModeScreenView::Init(AbstractContext& context, IDelegate& dele
   _backButton->OnClick.Subscribe(this, [&delegate] { delegate.OnBackPressed(); });
   _inventoryConfig = &context.Require<Inventory::InventoryConfigService>();
   _saveFileService = &context.Require<SaveFile::SaveFileService>();
+}
+
+void RadiationZoneModeScreenView::ShowRobot(AbstractContext& context, IAssetProvider& assetProvider) {
+  _robotPreview->Init(context, assetProvider);
+  _robotPreview->ShowEquippedItems(Inventory::InventoryItemOwner::Robot).Forget();
 }
 
 void RadiationZoneModeScreenView::UpdateVisualState(const ChosenMissionInfo& nextMission,

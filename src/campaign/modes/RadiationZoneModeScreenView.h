@@ -6,6 +6,7 @@
 #include "engine/async/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "workshop/menucommon/CharacterPreview.h"
 #include "workshop/widgets/InventoryRewardsOverviewUI.h"
 
 namespace Feature::SaveFile {
@@ -44,6 +45,8 @@ class RadiationZoneModeScreenView final : public Engine::Component {
   };
 
   void Init(AbstractContext& context, IDelegate& delegate);
+  /// Dresses the robot in the lift in the gear that it will climb in.
+  void ShowRobot(AbstractContext& context, IAssetProvider& assetProvider);
   void UpdateVisualState(const Missions::ChosenMissionInfo& nextMission,
                          std::shared_ptr<Engine::Sprite> backgroundSprite);
   /// Presents the floor's location, unless it is the first or has been presented before.
@@ -58,6 +61,7 @@ class RadiationZoneModeScreenView final : public Engine::Component {
   Engine::Ref<Engine::Button> _backButton;
   Engine::Ref<Engine::Button> _playButton;
   Engine::Ref<Engine::TweenAnimation> _ascensionAnimation;
+  Engine::Ref<MenuCommon::CharacterPreview> _robotPreview;
   Engine::Ref<RadiationZoneNewChapter> _newChapterAnimation;
   Engine::Ref<Engine::Text> _chapterTitle;
   Engine::Ref<Engine::Text> _floorNumberText;
