@@ -18,7 +18,8 @@ class BattleTest : public testing::Test, public Playtest {
  protected:
   using Character = Feature::Gameplay::Character;
 
-  BattleTest() {
+  BattleTest() : BattleTest(HostSetup{}) {}
+  explicit BattleTest(HostSetup setup) : Playtest(std::move(setup)) {
     LeaveBattle(*this);
     auto& composer = Service<Feature::Composer::GameplayPayloadComposer>();
     payload = composer.GetMainCampaignMissionPayload(0, 0);

@@ -14,7 +14,7 @@ BitArray2D::BitArray2D(int width, int height) : _width(width), _height(height) {
 }
 
 std::size_t BitArray2D::IndexOf(int x, int y) const {
-  if (!Contains(x, y)) throw ArgumentOutOfRangeError(Format("The bit ({0}, {1}) is outside the grid.", x, y));
+  if (!Contains(x, y)) throw IndexOutOfRangeError(Format("The bit ({0}, {1}) is outside the grid.", x, y));
   return x + y * _width;
 }
 

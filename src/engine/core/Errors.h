@@ -26,6 +26,11 @@ struct ArgumentOutOfRangeError : ArgumentError {
   using ArgumentError::ArgumentError;
 };
 
+/// A position outside the bounds of a collection.
+struct IndexOutOfRangeError : Error {
+  using Error::Error;
+};
+
 /// The call is fine in itself, but not in the object's present state.
 struct InvalidOperationError : Error {
   using Error::Error;

@@ -3,8 +3,10 @@
 #include "battle/hud/SlowMotionEffect.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/core/Clock.h"
+#include "engine/host/HostOptions.h"
 #include "shell/bootstrap/FirstBattleTutorialCompletionHandler.h"
 #include "shell/savefile/SaveFileService.h"
+#include "support/TempFolder.h"
 
 using namespace Engine;
 using namespace Feature::Gameplay;
@@ -16,6 +18,8 @@ using enum SimulationResultType;
 
 class BattleFlow : public BattleTest {
  protected:
+  using BattleTest::BattleTest;
+
   void EmptyCapsules() const {
     for (const auto& capsule : Scene::Current().FindAll<Capsule>()) capsule->Deactivate();
   }
@@ -175,6 +179,40 @@ TEST_F(BattleFlow, LeavingAtAnyMomentLeavesNothingBehind) {
     leaveAndCheck();
     EXPECT_FALSE(context);
   }
+}
+
+/// The shipped content, but for a battle setup that brings the player's side in 2 s after the start.
+struct ContentWithSpawnDelay {
+  ContentWithSpawnDelay() {
+    std::filesystem::copy(HostOptions::ShippedContent(), folder.Path(), std::filesystem::copy_options::recursive);
+    const char* config = "battle/setups/RegularBattleConfig.json";
+    std::string text = folder.Read(config);
+    const std::string noDelay = R"("PlayerSpawnDelay": 0,)";
+    text.replace(text.find(noDelay), noDelay.size(), R"("PlayerSpawnDelay": 2,)");
+    folder.Write(config, text);
+  }
+
+  TempFolder folder;
+};
+
+class DelayedSpawn : ContentWithSpawnDelay, public BattleFlow {
+ protected:
+  DelayedSpawn() : BattleFlow({.contentFolder = folder.Path()}) {}
+};
+
+TEST_F(DelayedSpawn, ThePlayersSideComesAfterTheDelayAndNoEndIsJudgedBeforeIt) {
+  Start();
+  const CharactersPool& pool = *context->GetCharactersPool();
+  Wait(1.9);
+  EXPECT_FALSE(pool.MainCharacter());
+  EXPECT_FALSE(Shows("DEFEAT"));
+
+  Wait(0.2);
+  ASSERT_TRUE(pool.MainCharacter());
+  EXPECT_TRUE(pool.AICompanion());
+  Wait(1);
+  EXPECT_FALSE(Shows("DEFEAT"));
+  EXPECT_THAT(Results(), testing::IsEmpty());
 }
 
 TEST_F(BattleFlow, AMissionThatIsNoMissionFailsTheEntry) {

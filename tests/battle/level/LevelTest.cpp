@@ -37,7 +37,7 @@ TEST(AStar, FindsTheCheapestWayInEightDirections) {
 
 TEST(BitArray2D, RefusesAnEmptySizeAndABitOutsideIt) {
   EXPECT_THROW(BitArray2D(0, 1), ArgumentOutOfRangeError);
-  EXPECT_THROW(BitArray2D(3, 2).Get(3, 0), ArgumentOutOfRangeError);
+  EXPECT_THROW(BitArray2D(3, 2).Get(3, 0), IndexOutOfRangeError);
 }
 
 class LevelTest : public Testing::EngineTest {
