@@ -11,6 +11,7 @@
 #include "battle/flow/GameplayContext.h"
 #include "battle/weapons/Weapon.h"
 #include "engine/assets/Fields.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics2D.h"
 
@@ -56,11 +57,8 @@ CharacterRange EveryoneAround(const Character& fighter) {
   return fighter.Context().GetCharactersPool()->AliveCharacters();
 }
 
-/// As `Rect::Contains`, but a negative size reaches the other way.
-bool LiesIn(const Rect& area, Vector2 point) {
-  const auto isBetween = [](float from, float size, float value) { return (value >= from) != (value >= from + size); };
-  return isBetween(area.x, area.width, point.x) && isBetween(area.y, area.height, point.y);
-}
+/// Whether a switch of that mean time to happen turns over in this physics step.
+bool IsDue(float meanTimeToHappen) { return Random::Value() * meanTimeToHappen <= Clock::PhysicsStep(); }
 
 }  // namespace
 
@@ -120,11 +118,11 @@ void DashAbilityActivationLogic::Describe(Fields& fields) {
 }
 
 bool DashAbilityActivationLogic::IsGoodMoment(const Character& fighter) {
-  if (!_behaviour || !_behaviour->TargetEnemy()) return false;
-  const Character& target = *_behaviour->TargetEnemy();
+  if (!_behaviour) return false;
+  const Ref<Character> target = _behaviour->TargetEnemy();
   const float health = fighter.Health().HealthRatio();
-  if (health > kFitToChase) return HappensNow(_chaseUseMtth) && CanChase(fighter, target);
-  return health < kReadyToRetreat && HappensNow(_retreatUseMtth) && DistanceTo(target) < kArmsLength;
+  if (health > kFitToChase) return IsDue(_chaseUseMtth) && target && CanChase(fighter, *target);
+  return health < kReadyToRetreat && IsDue(_retreatUseMtth) && target && DistanceTo(*target) < kArmsLength;
 }
 
 bool DashAbilityActivationLogic::CanChase(const Character& fighter, const Character& target) const {
@@ -145,7 +143,7 @@ bool GrenadeAbilityActivationLogic::IsGoodMoment(const Character& fighter) {
   int enemies = 0;
   for (const Character& other : EveryoneAround(fighter)) {
     const Vector2 offset = (other.Position() - GetTransform().Position()) * facing;
-    if (other.GetTeamId() != fighter.GetTeamId() && LiesIn(_targetRect, offset)) ++enemies;
+    if (other.GetTeamId() != fighter.GetTeamId() && _targetRect.ContainsAllowingInverse(offset)) ++enemies;
   }
   return DecidesAgainst(enemies);
 }
@@ -173,8 +171,11 @@ void ShieldAbilityActivationLogic::Describe(Fields& fields) {
 }
 
 bool ShieldAbilityActivationLogic::IsGoodMoment(const Character& fighter) {
+  if (fighter.GetTeamId() != TeamId::Player && fighter.Health().HealthRatio() > kUnhurt) return false;
   const float health = LowestHealthWithin(kShieldReach * _ability.As<ShieldAbility>()->Radius());
-  return health <= kUnhurt && Random::Value() < EntryOrLast(kShieldChanceByScore, ThreatTo(fighter) * Urgency(health));
+  const int threat = ThreatTo(fighter);
+  if (threat < 1 || health > kUnhurt) return false;
+  return Random::Value() < EntryOrLast(kShieldChanceByScore, threat * Urgency(health));
 }
 
 int ShieldAbilityActivationLogic::ThreatTo(const Character& fighter) const {

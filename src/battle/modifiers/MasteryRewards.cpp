@@ -18,7 +18,8 @@ constexpr float kShortestDelay = 0.0001f;
 
 bool IsHuman(const Character& character) { return character.GetCharacterType() == CharacterType::Player; }
 
-float SecondsSince(DateTime moment) { return std::chrono::duration<float>(Clock::UtcNow() - moment).count(); }
+/// In single precision, like the rules' windows.
+float SecondsFrom(DateTime from, DateTime to) { return std::chrono::duration<float>(to - from).count(); }
 
 }  // namespace
 
@@ -30,29 +31,31 @@ MasteryRewards::MasteryRewards(MasteryRewardsVisuals& visuals, std::shared_ptr<c
 
 void MasteryRewards::OnCharacterKilled(Character& target, Ref<Character> killer, bool melee) {
   if (!killer) return;
+  const DateTime now = Clock::UtcNow();
   if (IsHuman(target)) _vengeanceTarget = killer;
   if (IsHuman(*killer)) {
-    if (target.GetTeamId() == TeamId::Enemies) _enemyKilledTimes.push_back(Clock::UtcNow());
+    if (target.GetTeamId() == TeamId::Enemies) _enemyKilledTimes.push_back(now);
     if (melee) ++_meleeKills;
   }
 
   for (const Rule& rule : _config->RewardsInfo) {
     const bool isSpent = rule.ShowOnce && _shownRewards.contains(rule.Type);
-    if (rule.IsEnabled && !isSpent && IsAchieved(rule, target, *killer)) Award(rule);
+    if (rule.IsEnabled && !isSpent && IsAchieved(rule, target, *killer, now)) Award(rule);
   }
 }
 
-bool MasteryRewards::IsAchieved(const Rule& rule, const Character& target, const Character& killer) const {
+bool MasteryRewards::IsAchieved(const Rule& rule, const Character& target, const Character& killer,
+                                DateTime now) const {
   switch (rule.Type) {
     case MasteryRewardType::DoubleKill:
-      return IsHuman(killer) && SecondsSinceKill(2) < rule.Time;
+      return IsHuman(killer) && SecondsSinceKill(2, now) < rule.Time;
     case MasteryRewardType::MultiKill:
-      return IsHuman(killer) && SecondsSinceKill(rule.Counter) <= rule.Time;
+      return IsHuman(killer) && SecondsSinceKill(rule.Counter, now) <= rule.Time;
     case MasteryRewardType::Vengeance:
       return _vengeanceTarget == &target && killer.GetTeamId() == TeamId::Player &&
              killer.GetCharacterType() == CharacterType::AICompanion;
     case MasteryRewardType::QuickDisposal:
-      return IsHuman(killer) && SecondsSince(target.SpawnTimeUtc()) < rule.Time;
+      return IsHuman(killer) && SecondsFrom(target.SpawnTimeUtc(), now) < rule.Time;
     case MasteryRewardType::MeleeSlaughter:
       return IsHuman(killer) && _meleeKills >= rule.Counter;
     case MasteryRewardType::Debug:
@@ -61,9 +64,9 @@ bool MasteryRewards::IsAchieved(const Rule& rule, const Character& target, const
   throw ArgumentOutOfRangeError("The rule's type is not a kind of feat.");
 }
 
-float MasteryRewards::SecondsSinceKill(int placesFromEnd) const {
+float MasteryRewards::SecondsSinceKill(int placesFromEnd, DateTime now) const {
   if (placesFromEnd < 1 || placesFromEnd > std::ssize(_enemyKilledTimes)) return Math::kInfinity;
-  return SecondsSince(_enemyKilledTimes.end()[-placesFromEnd]);
+  return SecondsFrom(_enemyKilledTimes.end()[-placesFromEnd], now);
 }
 
 void MasteryRewards::Award(const Rule& rule) {

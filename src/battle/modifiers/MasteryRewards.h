@@ -27,9 +27,9 @@ class MasteryRewards final : public Engine::Object {
  private:
   using Rule = MasteryRewardsConfig::MasteryRewardInfo;
 
-  bool IsAchieved(const Rule& rule, const Character& target, const Character& killer) const;
+  bool IsAchieved(const Rule& rule, const Character& target, const Character& killer, Engine::DateTime now) const;
   /// Counted back from the latest, which is 1. Infinite when there have not been that many.
-  float SecondsSinceKill(int placesFromEnd) const;
+  float SecondsSinceKill(int placesFromEnd, Engine::DateTime now) const;
   void Award(const Rule& rule);
   Engine::Task<> ShowRewardDelayed(MasteryRewardType type, float delay);
   void ShowReward(MasteryRewardType type);

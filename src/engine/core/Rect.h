@@ -26,6 +26,14 @@ struct Rect {
   constexpr bool Contains(Vector2 point) const {
     return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
   }
+  /// As `Contains`, but an axis of negative size reaches back from the corner, which still belongs to the rectangle
+  /// while the far edge does not.
+  constexpr bool ContainsAllowingInverse(Vector2 point) const {
+    const auto isWithin = [](float from, float size, float value) {
+      return size < 0 ? value <= from && value > from + size : value >= from && value < from + size;
+    };
+    return isWithin(x, width, point.x) && isWithin(y, height, point.y);
+  }
   constexpr bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
   constexpr Rect Intersection(const Rect& other) const {
     const Vector2 min = Engine::Max(Min(), other.Min());

@@ -7,6 +7,7 @@
 #include "battle/level/Level.h"
 #include "battle/modifiers/CharacterFreeze.h"
 #include "battle/waves/CapsulesSpawner.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Rect.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -89,6 +90,29 @@ TEST_F(Abilities, AGrenadeThatMissesBurstsOnceIntoShardsThatFlyUp) {
   for (const auto& shard : All<Grenade>()) EXPECT_GT(shard->Body().Velocity().y, 0);
   Wait(1.2);
   EXPECT_THAT(All<Grenade>(), IsEmpty());
+}
+
+TEST_F(Abilities, AGrenadeWhoseFuseEndsOnlyBurstingLeavesTheHarmToItsShards) {
+  Begin();
+  const Fighter enemy = Dummy(Player()->Position().x + 1.5f);
+  const GrenadeConfig config{.Lifetime = 0.1f,
+                             .Damage = 35,
+                             .ExplosionRadius = 4,
+                             .ShardsAmount = 3,
+                             .ShardThrowForce = 650,
+                             .ShardsSpreadAngle = 80,
+                             .ShardExplosionRadius = 10,
+                             .ShardDamage = 8,
+                             .ShardLifetimeMin = 0.5f,
+                             .ShardLifetimeMax = 0.5f};
+  Instantiate(LoadAsset<ObjectTemplate>("Grenade")->GetComponent<Grenade>(), Player()->Position() + Vector2{0, 2}, 0.0f)
+      ->Init(config, *Player(), 0, false);
+  Wait(0.3);
+  EXPECT_THAT(All<Grenade>(), SizeIs(3));
+  EXPECT_EQ(DamageTo(enemy), 0);
+  Wait(0.5);
+  EXPECT_THAT(All<Grenade>(), IsEmpty());
+  EXPECT_NEAR(DamageTo(enemy), 3 * 8, 0.1f);
 }
 
 TEST_F(Abilities, MissilesGoToTheVisibleEnemiesInTurnAndEndOnWalls) {

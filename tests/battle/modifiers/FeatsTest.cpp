@@ -61,6 +61,16 @@ TEST_F(Feats, SlowKillsAndOtherPeoplesKillsEarnNothing) {
   EXPECT_THAT(TitlesShown(), IsEmpty());
 }
 
+TEST_F(Feats, ADoubleKillMustBeatItsWindowWhileAMultiKillMayTakeAllOfIt) {
+  // Frames of these lengths move the wall clock on exactly.
+  Kill(*enemies[0], Human());
+  RunFrame(1.5);
+  Kill(*enemies[1], Human());
+  RunFrame(1.5);
+  Kill(*enemies[2], Human());
+  EXPECT_THAT(TitlesShown(), ElementsAre("MULTI KILL"));
+}
+
 TEST_F(Feats, AMultiKillReplacesTheWaitingDoubleKillAndQueuesBehindAPopup) {
   for (const auto& enemy : enemies) Kill(*enemy, Human(), DamageType::Blade);
   EXPECT_THAT(TitlesShown(), ElementsAre("MELEE SLAUGHTER", "MULTI KILL"));

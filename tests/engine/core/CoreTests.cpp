@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
@@ -68,6 +69,15 @@ TEST(Format, WritesNumbersTextsAndMoments) {
 TEST(Math, RoundsHalvesToEvenAndNeverOverflows) {
   const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-1.5, -2}, {1e30, INT_MAX}, {NAN, 0}};
   for (const auto& [value, rounded] : cases) EXPECT_EQ(Math::RoundToInt(value), rounded) << value;
+}
+
+TEST(Rect, ANegativeSizeReachesBackFromItsCorner) {
+  const Rect rect{2, -4, -8, 6};  // Reaches back to x = -6.
+  const std::pair<Vector2, bool> cases[] = {{{0, 0}, true},     {{2, 0}, true},  {{-6, 0}, false},
+                                            {{2.5f, 0}, false}, {{0, 2}, false}, {{0, -4}, true}};
+  for (const auto& [point, isInside] : cases) EXPECT_EQ(rect.ContainsAllowingInverse(point), isInside) << point.x;
+  EXPECT_FALSE(rect.Contains({0, 0}));
+  EXPECT_EQ((Rect{-6, -4, 8, 6}.ContainsAllowingInverse({-6, 0})), true);
 }
 
 TEST(Json, KeepsOrderAndSurvivesHostileText) {
