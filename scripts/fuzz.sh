@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Usage: scripts/fuzz.sh SECONDS [NAME...]
 # Runs each fuzzer (all of them by default) for that long on two processes, after the short form's seeds and whatever
-# earlier runs found. Logs and faults go to build/fuzz/long/.
+# earlier long runs found (in build/fuzz/tests/fuzz/found/). Logs and faults go to build/fuzz/long/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
