@@ -2,6 +2,7 @@
 
 #include "Fuzzing.h"
 #include "engine/core/Format.h"
+#include "platform/FileSystem.h"
 #include "playtest/Monkey.h"
 #include "playtest/Playtest.h"
 #include "shell/storage/Codecs.h"
@@ -9,12 +10,23 @@
 
 namespace Fuzzing {
 
+void Write(const DataFiles& files, const std::filesystem::path& folder) {
+  const auto write = [&](const std::filesystem::path& file, std::string_view bytes) {
+    std::filesystem::create_directories((folder / file).parent_path());
+    Platform::FileSystem().Write(folder / file, bytes);
+  };
+  for (const auto& [key, text] : files.stored) write(key, Quillfen::Storage::Persistent::Gzip(text));
+  for (const auto& [path, bytes] : files.plain) write(path, bytes);
+}
+
 void PlayOn(const DataFiles& files, int moves, const std::function<void(Testing::Playtest&)>& check) {
   const Testing::TempFolder data;
-  for (const auto& [key, text] : files.stored) data.Write(key, Quillfen::Storage::Persistent::Gzip(text));
-  for (const auto& [path, bytes] : files.plain) data.Write(path, bytes);
+  Write(files, data.Path());
+  PlayOn(data.Path(), moves, check);
+}
 
-  Testing::Playtest game({.dataFolder = data.Path()});
+void PlayOn(const std::filesystem::path& folder, int moves, const std::function<void(Testing::Playtest&)>& check) {
+  Testing::Playtest game({.dataFolder = folder});
   const bool shows = game.WaitUntil([&] {
     const std::string state = game.State();
     return !state.empty() && state != "BootstrapState";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -22,9 +23,13 @@ struct DataFiles {
 constexpr char kSaveInTheMainMenu[] =
     R"({"GameProgress": {"FirstBattleTutorialPassed": true, "RobotAssemblyTutorialPassed": true}})";
 
-/// Starts the whole game on those files, lets it come to its first screen and plays that many random moves there, then
-/// sends it to the background and back, checks it and closes it. Fails on an exception that nobody handled, and on a
-/// game that never shows a screen.
+void Write(const DataFiles& files, const std::filesystem::path& folder);
+
+/// Starts the whole game on a data folder, lets it come to its first screen and plays that many random moves there,
+/// then sends it to the background and back, checks it and closes it. Fails on an exception that nobody handled, and on
+/// a game that never shows a screen.
+void PlayOn(const std::filesystem::path& folder, int moves, const std::function<void(Testing::Playtest&)>& check = {});
+/// The same in a folder of those files alone.
 void PlayOn(const DataFiles& files, int moves, const std::function<void(Testing::Playtest&)>& check = {});
 
 }  // namespace Fuzzing
