@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Usage: scripts/build.sh PRESET [TARGET...]
-# Installs the packages that are missing, then builds the targets (all of them by default).
+# Installs the packages that are missing, then builds the targets (by default those of the preset).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,4 +26,5 @@ else
   echo "This is not Debian: install the equivalents of scripts/packages.txt yourself." >&2
 fi
 [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
-cmake --build --preset "$preset" --target "${@:-all}"
+# Without targets, those of the build preset: all of them unless it names some.
+cmake --build --preset "$preset" ${1:+--target "$@"}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Errors.h"
@@ -56,7 +57,7 @@ FrameInput ParseFrame(std::string_view line) {
   FrameInput frame;
   const auto x = ParseNumber<float>(columns[kX]);
   const auto y = ParseNumber<float>(columns[kY]);
-  if (x && y) frame.AnchoredPosition() = {*x, *y};
+  if (x && y && std::isfinite(*x) && std::isfinite(*y)) frame.AnchoredPosition() = {*x, *y};
   frame.KeyCodesDown() = ParseKeys(columns[kPressed]);
   frame.KeyCodes() = ParseKeys(columns[kHeld]);
   frame.KeyCodesUp() = ParseKeys(columns[kReleased]);

@@ -61,7 +61,8 @@ class JoyStickInput final : public Engine::Asset {
 
   /// Into a file named after the asset. Throws `IoError` unless the export folder exists.
   void Export();
-  /// Throws `FormatError` at a key that is not a number, and keeps the frames before it.
+  /// Throws `FormatError` at a key that is not a number, and keeps the frames before it. A position that is not a pair
+  /// of finite numbers reads as the middle.
   void Import();
 
   void Describe(Engine::Fields& fields) override;

@@ -69,8 +69,10 @@ void JoyStickPlayer::JoyStickInit(std::shared_ptr<JoyStickSettings> settings) {
 }
 
 void JoyStickPlayer::JoyStickUpdate(float) {
+  // A recording from a file may hold a position that no finger could reach; the handle stays within the rim.
   if (auto* frame = Recording().GetFrameInput(m_step++))
-    m_joyStickSettings->Handle->SetAnchoredPosition(frame->AnchoredPosition() * m_joyStickSettings->Radius);
+    m_joyStickSettings->Handle->SetAnchoredPosition(ClampLength(frame->AnchoredPosition(), 1) *
+                                                    m_joyStickSettings->Radius);
 }
 
 }  // namespace Quillfen::Joystick

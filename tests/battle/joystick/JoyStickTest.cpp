@@ -109,4 +109,14 @@ TEST_F(Stick, ImportForgivesPositionsButNotKeys) {
   EXPECT_EQ(settings->Input->FramesInputs().size(), 1u);
 }
 
+TEST_F(Stick, AnImportedRecordingPlaysOnlyWhereAFingerCouldReach) {
+  Import("nan;0\n0;inf\n3;4\n");
+  EXPECT_EQ(settings->Input->GetFrameInput(0)->AnchoredPosition(), Vector2::Zero());
+  EXPECT_EQ(settings->Input->GetFrameInput(1)->AnchoredPosition(), Vector2::Zero());
+
+  settings->Mode = Mode::Player;
+  RunFrames(3);
+  EXPECT_TRUE(Approximately(stick->Direction(), Vector2{0.6f, 0.8f}));
+}
+
 }  // namespace
