@@ -18,7 +18,7 @@ void CameraShaker::Describe(Fields& fields) {
   fields("_magnitude", _magnitude);
 }
 
-void CameraShaker::OnCreate() { _originalRotation = GetTransform().Rotation(); }
+void CameraShaker::OnStart() { _originalRotation = GetTransform().Rotation(); }
 
 void CameraShaker::Init(GameplayContext& context) { _slowMotion = context.SlowMotion(); }
 

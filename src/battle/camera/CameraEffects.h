@@ -23,7 +23,7 @@ class CameraShaker final : public Engine::Component {
   void Describe(Engine::Fields& fields) override;
 
  private:
-  void OnCreate() override;
+  void OnStart() override;
   Engine::Task<> ShakeCamera(float duration, float magnitude);
 
   float _duration = 0;

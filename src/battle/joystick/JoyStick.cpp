@@ -56,6 +56,8 @@ void JoyStick::OnFrame() {
   m_joyStickSettings->InitialPos = WorldPositionAt(*m_joyStickBackground, m_restPosition);
   m_joyStickState->JoyStickUpdate(Clock::FrameTime());
   m_joyStickState->JoyStickUpdateDirection();
+  m_horizontal = Direction().x;
+  m_vertical = Direction().y;
 }
 
 void JoyStick::ChangeState() {

@@ -30,8 +30,9 @@ class JoyStick final : public Engine::Component,
                        public Engine::IDragHandler {
  public:
   Engine::Vector2 Direction() const override { return m_joyStickState->Direction(); }
-  float Horizontal() const override { return Direction().x; }
-  float Vertical() const override { return Direction().y; }
+  /// As of the last frame.
+  float Horizontal() const override { return m_horizontal; }
+  float Vertical() const override { return m_vertical; }
   const std::shared_ptr<JoyStickSettings>& Settings() const override { return m_joyStickSettings; }
   void SetSettings(std::shared_ptr<JoyStickSettings> settings) override;
   /// The one that draws the stick's canvas; none for a canvas in screen space.
@@ -62,6 +63,8 @@ class JoyStick final : public Engine::Component,
   void UpdateImages();
   Engine::Vector2 ToWorld(Engine::Vector2 screen) const;
 
+  float m_horizontal = 0;
+  float m_vertical = 0;
   std::shared_ptr<JoyStickSettings> m_joyStickSettings;
   Engine::Ref<Engine::RectTransform> m_joyStickHandler;
   Engine::Ref<Engine::RectTransform> m_joyStickBackground;

@@ -107,8 +107,8 @@ void JoyStickInput::Export() {
 }
 
 void JoyStickInput::Import() {
-  if (!m_importTextAsset) throw NullReferenceError("The recording has no text to import.");
   m_framesInputs.clear();
+  if (!m_importTextAsset) throw NullReferenceError("The recording has no text to import.");
   for (const std::string_view line : Split(m_importTextAsset->text, '\n')) m_framesInputs.push_back(ParseFrame(line));
 }
 

@@ -65,6 +65,7 @@ void JoyStickRecorder::JoyStickUpdate(float deltaTime) {
 
 void JoyStickPlayer::JoyStickInit(std::shared_ptr<JoyStickSettings> settings) {
   JoyStickBase::JoyStickInit(std::move(settings));
+  Recording();  // An empty one from the start, for a stick that has none.
   m_step = 0;
 }
 

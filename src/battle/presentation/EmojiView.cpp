@@ -29,10 +29,7 @@ void EmojiView::Describe(Fields& fields) {
   fields("_emojiThumbsUpSprite", _emojiThumbsUpSprite);
 }
 
-void EmojiView::ShowEmoji(EmojiType emojiType) {
-  _image->SetSprite(SpriteOf(emojiType));
-  Pop(++_latestShowing).Forget();
-}
+void EmojiView::ShowEmoji(EmojiType emojiType) { Pop(++_latestShowing, emojiType).Forget(); }
 
 const std::shared_ptr<Sprite>& EmojiView::SpriteOf(EmojiType emojiType) const {
   switch (emojiType) {
@@ -50,7 +47,8 @@ const std::shared_ptr<Sprite>& EmojiView::SpriteOf(EmojiType emojiType) const {
   throw ArgumentOutOfRangeError("emojiType");
 }
 
-Task<> EmojiView::Pop(int showing) {
+Task<> EmojiView::Pop(int showing, EmojiType emojiType) {
+  _image->SetSprite(SpriteOf(emojiType));
   _animator->SetBool(kEmojiDefault, true);
   co_await Delay(kResetSeconds);
   if (showing != _latestShowing) co_return;

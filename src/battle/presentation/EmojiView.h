@@ -24,8 +24,8 @@ class EmojiView final : public Engine::Component {
 
  private:
   const std::shared_ptr<Engine::Sprite>& SpriteOf(EmojiType emojiType) const;
-  /// Gives up as soon as a later showing has begun.
-  Engine::Task<> Pop(int showing);
+  /// Gives up as soon as a later showing has begun. An unknown type fails the showing, not the caller.
+  Engine::Task<> Pop(int showing, EmojiType emojiType);
 
   Engine::Ref<Engine::Image> _image;
   Engine::Ref<Engine::Animator> _animator;

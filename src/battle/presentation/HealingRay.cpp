@@ -15,6 +15,9 @@ namespace {
 constexpr float kWidth = 0.75f;
 constexpr float kQuadHeight = 2;
 constexpr std::array kLineEnds{0.0f, 1.0f};
+// What the shader shows before the ray is first stretched.
+constexpr float kStartFill = 0.7f;
+constexpr Vector2 kStartQuadSize{1, 5};
 }  // namespace
 
 void HealingRay::Describe(Fields& fields) {
@@ -32,9 +35,12 @@ void HealingRay::Show(Transform& target) {
 }
 
 void HealingRay::OnStart() {
+  _propertyBlock.SetFloat(PropertyId("_Fill"), kStartFill);
   _propertyBlock.SetFloat(PropertyId("_Dissolve"), 0);
+  _propertyBlock.SetVector(PropertyId("_QuadSize"), kStartQuadSize.x, kStartQuadSize.y);
   _propertyBlock.SetFloatArray(PropertyId("_LineUV"), kLineEnds);
   _propertyBlock.SetFloat(PropertyId("_Points"), kLineEnds.size());
+  _renderer->SetPropertyBlock(_propertyBlock);
 }
 
 void HealingRay::OnFrame() {

@@ -132,6 +132,8 @@ TEST_F(Brains, AnEmojiPopsUpAndGoesAway) {
     EXPECT_FLOAT_EQ(size(), 1);
     game.Wait(2);
   }
+  view->ShowEmoji(static_cast<EmojiType>(7));
+  EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("emojiType"))) << "the caller goes on";
 }
 
 TEST_F(Brains, ThePlayerAimsAtTheNearestVisibleEnemy) {

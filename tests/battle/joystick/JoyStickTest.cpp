@@ -107,6 +107,10 @@ TEST_F(Stick, ImportForgivesPositionsButNotKeys) {
 
   EXPECT_THROW(Import("0;0\n0;0;x"), FormatError);
   EXPECT_EQ(settings->Input->FramesInputs().size(), 1u);
+
+  settings->Input->SetImportTextAsset(nullptr);
+  EXPECT_THROW(settings->Input->Import(), NullReferenceError);
+  EXPECT_THAT(settings->Input->FramesInputs(), testing::IsEmpty());
 }
 
 TEST_F(Stick, AnImportedRecordingPlaysOnlyWhereAFingerCouldReach) {
