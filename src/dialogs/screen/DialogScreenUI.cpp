@@ -87,7 +87,8 @@ bool DialogScreenUI::IsForcedOffline() const {
 
 Task<> DialogScreenUI::RunGenerated(ContextValues conversationContext) {
   const DialogPromptBuilder builder = _dialogService->GetPromptBuilder(_character, _conversation);
-  const auto reply = co_await RequestDuringPause(builder.BuildQuestionPrompt(conversationContext));
+  const auto reply =
+      co_await AfterPause(_llmService->MakeRequestAsync(builder.BuildQuestionPrompt(conversationContext)));
   if (const auto dialog = DialogQuestionFormat::Parse(reply)) {
     co_await RunOnline(*dialog);
   } else if (CanSwitchToOffline()) {
@@ -137,9 +138,10 @@ Task<bool> DialogScreenUI::TryExchange(DialogConversationOffline script) {
     co_return true;
   }
 
-  ShowLoadingDialog();
   const DialogPromptBuilder builder = _dialogService->GetPromptBuilder(_character, _conversation);
-  const auto reply = co_await RequestDuringPause(builder.BuildCustomAnswerPrompt(script.Question, answer));
+  const auto request = _llmService->MakeRequestAsync(builder.BuildCustomAnswerPrompt(script.Question, answer));
+  ShowLoadingDialog();
+  const auto reply = co_await AfterPause(request);
   const auto custom = DialogCustomResponseFormat::Parse(reply);
   if (!custom) co_return false;
   if (IsWorthRecording(custom->memory)) _dialogService->AddToCharacterMemory(_character, custom->memory);
@@ -159,8 +161,7 @@ Task<std::string> DialogScreenUI::AskPlayer(const DialogConversationOffline& scr
              : ShowTwoAnswersDialog(script.Question, script.Option1.Answer, script.Option2.Answer);
 }
 
-Task<std::optional<std::string>> DialogScreenUI::RequestDuringPause(std::string prompt) {
-  const auto request = _llmService->MakeRequestAsync(std::move(prompt));
+Task<std::optional<std::string>> DialogScreenUI::AfterPause(Task<std::optional<std::string>> request) {
   co_await Pause();
   const std::optional<std::string> reply = co_await request;
   _cancellationTokenSource.Token().ThrowIfCancellationRequested();

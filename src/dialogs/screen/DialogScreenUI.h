@@ -47,7 +47,8 @@ class DialogScreenUI final : public Engine::Component {
   Engine::Task<bool> TryExchange(DialogConversationOffline script);
   void BeginQuestion(const DialogConversationOffline& script);
   Engine::Task<std::string> AskPlayer(const DialogConversationOffline& script);
-  Engine::Task<std::optional<std::string>> RequestDuringPause(std::string prompt);
+  /// The reply to a request already under way, once a pause has passed as well.
+  Engine::Task<std::optional<std::string>> AfterPause(Engine::Task<std::optional<std::string>> request);
   Engine::Task<> ReplyAfterPause(std::string message, DialogCharacterMood mood);
   Engine::Task<> Reply(std::string message, DialogCharacterMood mood);
   bool CanSwitchToOffline() const;

@@ -14,11 +14,27 @@ using Common::UtilitiesExtensions::TransformExtensions::DestroyChildren;
 
 namespace {
 
-Task<std::shared_ptr<ObjectTemplate>> LoadFigure(IAssetProvider& assetProvider, const InventoryItemData* item,
-                                                 AssetReference InventoryItemData::*figure,
-                                                 const CancellationToken& token) {
+Task<std::shared_ptr<ObjectTemplate>> StartLoad(IAssetProvider& assetProvider, const InventoryItemData* item,
+                                                AssetReference InventoryItemData::*figure,
+                                                const CancellationToken& token) {
   if (!item || !(item->*figure)) return {};
   return assetProvider.LoadAsset<ObjectTemplate>((item->*figure).Key(), token);
+}
+
+template <typename T>
+Task<Template<T>> UnlessCancelled(Task<std::shared_ptr<ObjectTemplate>> load, CancellationToken token) {
+  std::shared_ptr<ObjectTemplate> figure = co_await load;
+  if (token.IsCancellationRequested()) co_return Template<T>();
+  co_return Template<T>(std::move(figure));
+}
+
+Task<CharacterPreviewTemplates> AwaitInOrder(Task<Template<CharacterPreviewCostume>> costume, Task<Template<>> ranged,
+                                             Task<Template<>> melee) {
+  CharacterPreviewTemplates templates;
+  templates.CostumeTemplate = co_await costume;
+  templates.RangedWeaponTemplate = co_await ranged;
+  templates.MeleeWeaponTemplate = co_await melee;
+  co_return templates;
 }
 
 template <typename T>
@@ -38,18 +54,29 @@ void CharacterPreviewCostume::Describe(Fields& fields) {
   fields("_headMarker", _headMarker).Required();
 }
 
-Task<CharacterPreviewTemplates> CharacterPreviewLoader::Load(IAssetProvider& assetProvider, CharacterPreviewItems items,
-                                                             CancellationToken token) {
-  using Item = InventoryItemData;
-  const auto costume = LoadFigure(assetProvider, items.Costume, &Item::CharacterCostumeMenuPreview, token);
-  const auto ranged = LoadFigure(assetProvider, items.RangedWeapon, &Item::CharacterRangedWeaponMenuPreview, token);
-  const auto melee = LoadFigure(assetProvider, items.MeleeWeapon, &Item::CharacterMeleeWeaponMenuPreview, token);
+Task<CharacterPreviewTemplates> CharacterPreviewLoader::Load(CharacterPreviewItems items,
+                                                             CancellationToken cancellationToken) const {
+  return AwaitInOrder(LoadCostume(items.Costume, cancellationToken),
+                      LoadRangedWeapon(items.RangedWeapon, cancellationToken),
+                      LoadMeleeWeapon(items.MeleeWeapon, cancellationToken));
+}
 
-  CharacterPreviewTemplates templates;
-  templates.CostumeTemplate = co_await costume;
-  templates.RangedWeaponTemplate = co_await ranged;
-  templates.MeleeWeaponTemplate = co_await melee;
-  co_return templates;
+Task<Template<CharacterPreviewCostume>> CharacterPreviewLoader::LoadCostume(const InventoryItemData* item,
+                                                                            CancellationToken cancellationToken) const {
+  auto load = StartLoad(*_assetProvider, item, &InventoryItemData::CharacterCostumeMenuPreview, cancellationToken);
+  return UnlessCancelled<CharacterPreviewCostume>(std::move(load), std::move(cancellationToken));
+}
+
+Task<Template<>> CharacterPreviewLoader::LoadRangedWeapon(const InventoryItemData* item,
+                                                          CancellationToken cancellationToken) const {
+  auto load = StartLoad(*_assetProvider, item, &InventoryItemData::CharacterRangedWeaponMenuPreview, cancellationToken);
+  return UnlessCancelled<SceneObject>(std::move(load), std::move(cancellationToken));
+}
+
+Task<Template<>> CharacterPreviewLoader::LoadMeleeWeapon(const InventoryItemData* item,
+                                                         CancellationToken cancellationToken) const {
+  auto load = StartLoad(*_assetProvider, item, &InventoryItemData::CharacterMeleeWeaponMenuPreview, cancellationToken);
+  return UnlessCancelled<SceneObject>(std::move(load), std::move(cancellationToken));
 }
 
 void CharacterPreview::Describe(Fields& fields) {
@@ -64,7 +91,7 @@ Task<> CharacterPreview::LoadAssets(AbstractContext& context, IAssetProvider& as
                                     InventoryItemOwner characterType) {
   const CharacterPreviewItems items =
       FindEquippedItems(context.Require<InventoryService>(), context.Require<InventoryConfigService>(), characterType);
-  return WithoutResult(CharacterPreviewLoader::Load(assetProvider, items, std::move(token)));
+  return WithoutResult(CharacterPreviewLoader(assetProvider).Load(items, std::move(token)));
 }
 
 CharacterPreviewItems CharacterPreview::FindEquippedItems(const InventoryService& inventoryService,
@@ -91,7 +118,7 @@ Task<> CharacterPreview::ShowEquippedItems(InventoryItemOwner characterType) {
 }
 
 Task<> CharacterPreview::ShowCustomItemsImplementation(CharacterPreviewItems items, CancellationToken token) {
-  const CharacterPreviewTemplates loaded = co_await CharacterPreviewLoader::Load(*_assetProvider, items, token);
+  const CharacterPreviewTemplates loaded = co_await CharacterPreviewLoader(*_assetProvider).Load(items, token);
   if (token.IsCancellationRequested()) co_return;
 
   const Ref<CharacterPreviewCostume> costume =

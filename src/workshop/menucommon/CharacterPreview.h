@@ -40,11 +40,25 @@ struct CharacterPreviewTemplates {
   Engine::Template<> MeleeWeaponTemplate;
 };
 
-/// Loads the three at once. An item without a menu figure gives an empty template.
-namespace CharacterPreviewLoader {
-Engine::Task<CharacterPreviewTemplates> Load(IAssetProvider& assetProvider, CharacterPreviewItems items,
-                                             Engine::CancellationToken cancellationToken);
-}
+/// Loads the menu figures of the equipment through one provider. An item without a menu figure, or a load that was
+/// cancelled, gives an empty template.
+class CharacterPreviewLoader {
+ public:
+  explicit CharacterPreviewLoader(IAssetProvider& assetProvider) : _assetProvider(&assetProvider) {}
+
+  /// Begins the three loads at once.
+  Engine::Task<CharacterPreviewTemplates> Load(CharacterPreviewItems items,
+                                               Engine::CancellationToken cancellationToken) const;
+  Engine::Task<Engine::Template<CharacterPreviewCostume>> LoadCostume(
+      const Inventory::InventoryItemData* item, Engine::CancellationToken cancellationToken) const;
+  Engine::Task<Engine::Template<>> LoadRangedWeapon(const Inventory::InventoryItemData* item,
+                                                    Engine::CancellationToken cancellationToken) const;
+  Engine::Task<Engine::Template<>> LoadMeleeWeapon(const Inventory::InventoryItemData* item,
+                                                   Engine::CancellationToken cancellationToken) const;
+
+ private:
+  IAssetProvider* _assetProvider;
+};
 
 /// The menu figure of the human or the robot in its equipped gear.
 class CharacterPreview final : public Engine::Component {

@@ -10,6 +10,7 @@
 #include "workshop/menucommon/CharacterPreview.h"
 #include "workshop/widgets/InventoryRewardsOverviewUI.h"
 #include "workshop/widgets/InventoryTabsPlate.h"
+#include "workshop/widgets/RarityWidgets.h"
 
 namespace Testing {
 namespace {
@@ -87,6 +88,29 @@ TEST_F(RewardsOverview, SeveralRowsFillOneAfterAnotherAndWidenOnlyWhenAllAreFull
   EXPECT_EQ(Extent(), Vector2(220, 220));
   EXPECT_THAT(Show(Everything()), ElementsAre("BlueprintSheet Sabre RivetGun GrudgeList RandomBlueprints",
                                               "RandomHumanItem RandomRobotItem RandomModule Coin Intelligence"));
+}
+
+using RarityRows = WorkshopTest;
+
+TEST_F(RarityRows, ARowIsLockedAboveTheItemsRarityAndLinkedOnlyUnderAnUnlockedOne) {
+  using enum InventoryItemRarityEffectType;
+  const Ref<SceneObject> block = game->Spawn(R"({"base": "RarityEffectsBlock", "rect": {"size": [600, 400]}})");
+  InventoryItemData rifle{.ItemDescription = "A rifle"};
+  rifle.RarityEffects = {{InventoryItemRarity::Common, {{ExtraDamagePercentage, 10}}},
+                         {InventoryItemRarity::Rare, {{ExtraHealthPercentage, 5}, {ExtraDamagePercentage, 20}}},
+                         {InventoryItemRarity::Epic1, {{ExtraDamagePercentage, 30}}}};
+  block->GetComponent<Feature::InventoryScreen::Common::UI::RarityEffectsBlock>()->Init(
+      game->Service<InventoryConfigService>(), {.ItemId = "PulseRifle", .Rarity = InventoryItemRarity::Rare}, rifle);
+  game->RunFrame();
+
+  std::vector<std::string> rows;
+  for (const auto& row : block->Find("Content")->Children()) {
+    rows.push_back(Format("{0} | {1} | {2}", row->Find("Label")->GetComponent<Text>()->GetText(),
+                          row->Find("Disc/Lock")->IsActiveSelf() ? "locked" : "open",
+                          row->Find("Connector")->IsActiveSelf() ? "linked" : "alone"));
+  }
+  EXPECT_THAT(rows, ElementsAre("A rifle, +10% damage | open | alone", "+5% health, +20% damage | open | linked",
+                                "+30% damage | locked | alone"));
 }
 
 using Tabs = WorkshopTest;
