@@ -11,7 +11,7 @@ void TimerHandler::Initialize() {
   _finiteTimers.clear();
   _periodicTimers.clear();
   _timersToRemove.clear();
-  _timersToRemove.reserve(TimersCapacity);
+  _timersToRemove.reserve(RemovalsCapacity);
   _cancellationTokenSource = {};
   _currentTimerId = 0;
 }

@@ -34,7 +34,7 @@ class TimerHandler final : public Engine::Object, public IDisposable {
   void RemoveTimer(TimerId id) { _timersToRemove.push_back(id); }
 
  private:
-  static constexpr std::size_t TimersCapacity = 5;
+  static constexpr std::size_t RemovalsCapacity = 2;
 
   struct FiniteTimerEntry {
     TimerId Id;
