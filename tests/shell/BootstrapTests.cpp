@@ -5,6 +5,7 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/UIElement.h"
 #include "playtest/Playtest.h"
 #include "shell/bootstrap/FirstBattleTutorialCompletionHandler.h"
+#include "shell/entry/ApplicationEntryPoint.h"
 #include "shell/loading/LoadingScreen.h"
 #include "shell/navigation/MainCanvas.h"
 #include "shell/savefile/SaveFileService.h"
@@ -106,6 +108,20 @@ TEST_F(Bootstrap, TheSavedSwitchesAreApplied) {
   EXPECT_TRUE(Audio::IsMuted(AudioTrack::Interface));
   EXPECT_FALSE(Audio::IsMuted(AudioTrack::Music));
   EXPECT_FALSE(Audio::AreHapticsEnabled());
+}
+
+TEST_F(Bootstrap, TheServicesCanBeComposedAgainBesideTheRunningOnes) {
+  Start(kPastTutorials);
+  game->Until("MainMenuState");
+  const SaveFileService& save = game->Service<SaveFileService>();
+  std::vector<std::string> lines;
+  {
+    const Log::Observer observer([&](LogKind, std::string_view line) { lines.emplace_back(line); });
+    Scene::Current().Find<Feature::Implementations::Main::ApplicationEntryPoint>()->ValidateRootContext();
+  }
+  EXPECT_THAT(lines, testing::Contains("Context is valid!"));
+  EXPECT_EQ(&game->Service<SaveFileService>(), &save);
+  game->Until("MainMenuState");
 }
 
 TEST_F(Bootstrap, ANewPlayerSeesTheLogoForTwoSecondsBeforeTheBattleRuns) {

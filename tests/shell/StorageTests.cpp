@@ -150,11 +150,12 @@ TEST_F(Storage, OperationsRunByPriorityAndThenInOrderEvenIfTheirWaitIsCancelled)
   const auto second = storage.WriteAsync("k", "second", kNormal, cancellation.Token());
   storage.WriteAsync("urgent", "", OperationPriority::High).Forget();
   cancellation.Cancel();
+  ASSERT_TRUE(second.HasFailed());
+  EXPECT_THROW(second.GetResult(), Engine::OperationCanceledError);
   storage.Initialize();
 
-  EXPECT_THROW(Await(second), Engine::OperationCanceledError);
+  EXPECT_EQ(Await(storage.ReadAsync("k", kNormal)).Content, "second");
   EXPECT_THAT(log.Take().at(2), HasSubstr("Write operation for key: urgent"));
-  EXPECT_EQ(ReadText("k"), "second");
 }
 
 TEST_F(Storage, AKeyCannotLeaveTheFolder) {

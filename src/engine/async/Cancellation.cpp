@@ -9,7 +9,7 @@ namespace {
 
 void CancelState(Detail::CancellationState& state) {
   state.isCancelled = true;
-  for (const auto& callback : std::exchange(state.callbacks, {})) callback();
+  for (const auto& [registration, callback] : std::exchange(state.callbacks, {})) callback();
 }
 
 }  // namespace
@@ -18,12 +18,19 @@ void CancellationToken::ThrowIfCancellationRequested() const {
   if (IsCancellationRequested()) throw OperationCanceledError();
 }
 
-void CancellationToken::Register(std::function<void()> callback) const {
+std::uint64_t CancellationToken::Register(std::function<void()> callback) const {
   if (IsCancellationRequested()) {
     callback();
-  } else if (_state) {
-    _state->callbacks.push_back(std::move(callback));
+    return 0;
   }
+  if (!_state) return 0;
+  _state->callbacks.emplace_back(++_state->lastRegistration, std::move(callback));
+  return _state->lastRegistration;
+}
+
+void CancellationToken::Unregister(std::uint64_t registration) const {
+  if (!_state || registration == 0) return;
+  std::erase_if(_state->callbacks, [&](const auto& each) { return each.first == registration; });
 }
 
 CancellationSource::CancellationSource() { _token._state = std::make_shared<Detail::CancellationState>(); }

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Engine {
 namespace Detail {
 struct CancellationState {
   bool isCancelled = false;
-  std::vector<std::function<void()>> callbacks;
+  std::uint64_t lastRegistration = 0;
+  std::vector<std::pair<std::uint64_t, std::function<void()>>> callbacks;
 };
 }  // namespace Detail
 
@@ -19,8 +22,11 @@ class CancellationToken {
 
   bool IsCancellationRequested() const { return _state && _state->isCancelled; }
   void ThrowIfCancellationRequested() const;
-  /// Calls back when the token is cancelled; at once if it already is.
-  void Register(std::function<void()> callback) const;
+  /// Calls back when the token is cancelled; at once if it already is. The answer takes the callback back through
+  /// `Unregister`; it is 0 when there is nothing to take back.
+  std::uint64_t Register(std::function<void()> callback) const;
+  /// For a wait that has ended, so that a token that lives long does not gather its callbacks.
+  void Unregister(std::uint64_t registration) const;
 
  private:
   friend class CancellationSource;

@@ -9,9 +9,11 @@ namespace Common::Timer {
 
 void TimerHandler::Initialize() {
   _finiteTimers.clear();
+  _finiteTimers.reserve(TimersCapacity);
   _periodicTimers.clear();
+  _periodicTimers.reserve(TimersCapacity);
   _timersToRemove.clear();
-  _timersToRemove.reserve(TimersCapacity);
+  _timersToRemove.reserve(RemovalsCapacity);
   _cancellationTokenSource = {};
   _currentTimerId = 0;
 }
@@ -49,13 +51,18 @@ void TimerHandler::RemoveTimers() {
   _timersToRemove.clear();
 }
 
+// A callback is taken out of its entry while it runs, since one that adds a timer may move the entries. During a pass
+// entries are only appended, so each is found again at its index.
+
 void TimerHandler::UpdateFiniteTimers(float dt) {
   for (FiniteTimerEntry& timer : _finiteTimers) timer.LeftTime -= dt;
   for (std::size_t i = 0, count = _finiteTimers.size(); i < count; ++i) {
-    const FiniteTimerEntry& timer = _finiteTimers[i];
+    FiniteTimerEntry& timer = _finiteTimers[i];
     if (timer.LeftTime >= 0 || timer.Owner.HasEnded()) continue;
-    timer.EndCallback();
-    RemoveTimer(timer.Id);
+    const TimerId id = timer.Id;
+    const std::function<void()> endCallback = std::move(timer.EndCallback);
+    endCallback();
+    RemoveTimer(id);
   }
 }
 
@@ -65,7 +72,9 @@ void TimerHandler::UpdatePeriodicTimers(float dt) {
     PeriodicTimerEntry& timer = _periodicTimers[i];
     if (timer.Period >= 0 || timer.Owner.HasEnded()) continue;
     const float overshoot = -std::exchange(timer.Period, timer.PeriodRange);
-    timer.PeriodicCallback(overshoot);
+    std::function<void(float)> periodicCallback = std::move(timer.PeriodicCallback);
+    periodicCallback(overshoot);
+    _periodicTimers[i].PeriodicCallback = std::move(periodicCallback);
   }
 }
 

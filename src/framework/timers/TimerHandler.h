@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <vector>
 
@@ -35,6 +34,7 @@ class TimerHandler final : public Engine::Object, public IDisposable {
 
  private:
   static constexpr std::size_t TimersCapacity = 5;
+  static constexpr std::size_t RemovalsCapacity = 2;
 
   struct FiniteTimerEntry {
     TimerId Id;
@@ -58,9 +58,8 @@ class TimerHandler final : public Engine::Object, public IDisposable {
 
   Engine::CancellationSource _cancellationTokenSource;
   int _currentTimerId = 0;
-  // Deques, so that a callback that adds a timer is not moved while it runs.
-  std::deque<FiniteTimerEntry> _finiteTimers;
-  std::deque<PeriodicTimerEntry> _periodicTimers;
+  std::vector<FiniteTimerEntry> _finiteTimers;
+  std::vector<PeriodicTimerEntry> _periodicTimers;
   std::vector<TimerId> _timersToRemove;
 };
 

@@ -9,9 +9,9 @@ namespace {
 using Engine::Color32;
 using Channel = std::uint8_t;
 
-constexpr float kDivisor = 1.0f / 255;
-
-Channel Multiply(Channel vertex, Channel gradient) { return static_cast<Channel>(vertex * kDivisor * gradient); }
+Channel Multiply(Channel vertex, Channel gradient) {
+  return static_cast<Channel>(vertex * UIGradient::DIVISOR * gradient);
+}
 Channel Add(Channel vertex, Channel gradient) { return static_cast<Channel>(std::min(vertex + gradient, 255)); }
 
 Color32 Mix(Color32 from, Color32 to, float t) {

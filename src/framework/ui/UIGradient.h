@@ -10,6 +10,9 @@ class UIGradient final : public Engine::MeshEffect {
   enum class BlendMode { None, Multiply, Additive };
   using Color32 = Engine::Color32;
 
+  /// From a channel of 0 to 255 to a share of 0 to 1.
+  static constexpr float DIVISOR = 1.0f / 255;
+
   static Color32 ApplyNoBlend(Color32 vertex, Color32 gradient);
   static Color32 ApplyMultiply(Color32 vertex, Color32 gradient);
   static Color32 ApplyAdditive(Color32 vertex, Color32 gradient);

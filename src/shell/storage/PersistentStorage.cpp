@@ -5,7 +5,20 @@
 namespace Quillfen::Storage::Persistent::API {
 
 using Engine::CancellationToken;
+using Engine::CompletionSource;
 using Engine::Task;
+
+namespace {
+
+/// Takes the callback back from a token that outlives the wait.
+struct WaitRegistration {
+  ~WaitRegistration() { token.Unregister(id); }
+
+  CancellationToken token;
+  std::uint64_t id;
+};
+
+}  // namespace
 
 PersistentStorage::PersistentStorage(bool isLoggingEnabled, std::shared_ptr<Platform::FileSystem> files)
     : _logger(Logging::Logger::GetLogger<PersistentStorage>(isLoggingEnabled)),
@@ -52,9 +65,20 @@ Task<OperationResult> PersistentStorage::Queue(Operation operation, Cancellation
   }
   _pipeEvent.notify_one();
 
-  OperationResult result = co_await done;
-  cancellationToken.ThrowIfCancellationRequested();
-  co_return result;
+  // A cancelled token ends the wait at once; the operation is carried out all the same.
+  const CompletionSource<OperationResult> waiting;
+  const WaitRegistration registration{cancellationToken,
+                                      cancellationToken.Register([waiting] { waiting.TrySetCanceled(); })};
+  Relay(done, waiting).Forget();
+  co_return co_await waiting.GetTask();
+}
+
+Task<> PersistentStorage::Relay(Task<OperationResult> done, CompletionSource<OperationResult> waiting) {
+  try {
+    waiting.TrySetResult(co_await done);
+  } catch (const std::exception&) {
+    waiting.TrySetException(std::current_exception());
+  }
 }
 
 void PersistentStorage::StopWorker() {

@@ -47,6 +47,7 @@ class PersistentStorage final : public Engine::Object, public Common::IDisposabl
   };
 
   Engine::Task<OperationResult> Queue(Operation operation, Engine::CancellationToken cancellationToken);
+  static Engine::Task<> Relay(Engine::Task<OperationResult> done, Engine::CompletionSource<OperationResult> waiting);
   void StopWorker();
 
   // On the worker.

@@ -67,6 +67,17 @@ TEST_F(Tasks, DelaysFollowTheirOwnClocksAndTheirToken) {
   EXPECT_TRUE(scaled.IsDone());
 }
 
+TEST_F(Tasks, ACallbackTakenBackFromATokenIsNotCalled) {
+  const CancellationSource cancellation;
+  std::string heard;
+  const std::uint64_t first = cancellation.Token().Register([&] { heard += "first "; });
+  const std::uint64_t second = cancellation.Token().Register([&] { heard += "second "; });
+  cancellation.Token().Unregister(first);
+  cancellation.Cancel();
+  cancellation.Token().Unregister(second);
+  EXPECT_EQ(heard, "second ");
+}
+
 TEST_F(Tasks, OnlyAFailureThatNobodyAwaitsIsLogged) {
   const Task<> slow = DelayFrames(5);
   EXPECT_THROW(Await(WhenAll(FailAfterAFrame(), slow)), InvalidOperationError);
