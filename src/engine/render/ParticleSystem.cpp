@@ -143,6 +143,8 @@ void ParticleSystem::Describe(Fields& fields) {
 
 void ParticleSystem::OnEnable() {
   Renderer::OnEnable();
+  // Here rather than at the first particle, which comes in some later frame.
+  _particles.reserve(_settings.maxParticles);
   if (_settings.playOnEnable) StartRun();
 }
 
@@ -201,7 +203,6 @@ void ParticleSystem::EmitAlongPath(float seconds) {
 /// Null when the system is full.
 ParticleSystem::Particle* ParticleSystem::Spawn(Vector2 offset) {
   if (ParticleCount() >= _settings.maxParticles) return nullptr;
-  _particles.reserve(_settings.maxParticles);
   RandomStream& random = Graphics::Current().GetRandom();
   const Matrix toParticles = _settings.followsObject ? Matrix() : GetTransform().LocalToWorld();
   const Vector2 heading = Vector2::FromAngle(_settings.direction + _settings.spread * random.Range(-0.5f, 0.5f));
