@@ -27,6 +27,7 @@ std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file) {
   try {
     const auto read = file.extension() == ".png" ? Picture::FromPng : Picture::FromSvg;
     sprite = std::make_shared<Sprite>(read(ReadFile(file)));
+    sprite->_rasters->source = file.string();
   } catch (const Error& error) {
     throw ContentError(file.string() + ": " + error.what());
   }
