@@ -60,6 +60,13 @@ void Rasteriser::Prepare(RasterSet& set, SilhouetteGrowth silhouette) {
     Order(set, before.silhouette, ScaleAt(*set.picture, before.halfOctave), false);
 }
 
+void Rasteriser::PrepareRange(RasterSet& set, SilhouetteGrowth silhouette, float lowest, float highest) {
+  if (!_worker.joinable() || !(lowest > 0) || !(highest >= lowest)) return;
+  for (HalfOctave step = HalfOctaveFor(lowest); step <= HalfOctaveFor(highest); ++step) {
+    Order(set, silhouette, ScaleAt(*set.picture, step), false);
+  }
+}
+
 bool Rasteriser::IsBusy() const {
   const std::lock_guard lock(_mutex);
   return _isWorking || !_orders.empty();

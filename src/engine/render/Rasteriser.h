@@ -61,6 +61,9 @@ class Rasteriser {
 
   /// Has the worker make the picture at the window's scale, and at those that it was drawn at before.
   void Prepare(RasterSet& set, SilhouetteGrowth silhouette);
+  /// Has the worker make the picture at every resolution that a drawing at `lowest` to `highest` screen pixels to one
+  /// of the picture's would ask for.
+  void PrepareRange(RasterSet& set, SilhouetteGrowth silhouette, float lowest, float highest);
   /// Whether the worker has anything left to make.
   bool IsBusy() const;
   /// The raster to draw, at `scale` screen pixels to one of the picture's. None for a silhouette that is on its way.

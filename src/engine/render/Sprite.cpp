@@ -60,4 +60,10 @@ void Sprite::Prepare(const Material* material) const {
                                               isSilhouette ? SilhouetteGrowth(material->grow) : std::nullopt);
 }
 
+void Sprite::PrepareRange(float lowest, float highest, const Material* material) const {
+  const bool isSilhouette = material && material->look == MaterialLook::Silhouette;
+  Graphics::Current().GetRasteriser().PrepareRange(
+      *_rasters, isSilhouette ? SilhouetteGrowth(material->grow) : std::nullopt, lowest, highest);
+}
+
 }  // namespace Engine

@@ -73,6 +73,19 @@ TEST(Rasteriser, WithAWorkerNoFrameWaitsForAPreparedPicture) {
   EXPECT_EQ(rasteriser.MadeWhileDrawing(), 0);
 }
 
+TEST(Rasteriser, ARangeIsMadeAtEveryResolutionThatDrawingWithinItAsksFor) {
+  RasterSet set{Picture::FromSvg(R"(<svg viewBox="0 0 100 40"><rect width="100" height="40"/></svg>)")};
+  Rasteriser rasteriser;
+  rasteriser.StartWorker();
+  rasteriser.PrepareRange(set, std::nullopt, 0.2f, 1.3f);
+  while (rasteriser.IsBusy()) std::this_thread::yield();
+  const int orders = rasteriser.OrderCount();
+  for (const float scale : {0.2f, 0.3f, 0.45f, 0.7f, 1.0f, 1.3f})
+    EXPECT_NE(rasteriser.Find(set, std::nullopt, scale), nullptr);
+  EXPECT_EQ(rasteriser.OrderCount(), orders);
+  EXPECT_EQ(rasteriser.MadeWhileDrawing(), 0);
+}
+
 TEST(Rasteriser, APictureLoadedAgainIsMadeAtTheScalesItWasDrawnAtBefore) {
   constexpr char kSvg[] = R"(<svg viewBox="0 0 100 40"><rect width="100" height="40"/></svg>)";
   Rasteriser rasteriser;
