@@ -6,6 +6,7 @@
 #include "battle/level/Level.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "playtest/Sparring.h"
 
@@ -38,17 +39,33 @@ struct Brawl {
   const Feature::Gameplay::Level& level = *battle.Context().GetLevel();
 };
 
+/// `allocations` is the average of every frame. `quiet_allocations` adds up those of the frames in which nothing was
+/// spawned and no path was looked for, which should make none: there are `quiet_frames` of them.
 void BattleFrame(benchmark::State& state) {
   Brawl brawl(static_cast<int>(state.range(0)));
+  const Scene& scene = Scene::Current();
   const std::int64_t allocations = AllocationCount();
   const double solverSeconds = Physics2D::SolverSeconds();
+  std::int64_t quietAllocations = 0;
+  int quietFrames = 0;
   const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) brawl.game.RunFrame();
+  for (auto _ : state) {
+    const std::int64_t allocationsBefore = AllocationCount();
+    const std::uint64_t addsBefore = scene.AddCount();
+    const int searchesBefore = brawl.level.PathSearchCount();
+    brawl.game.RunFrame();
+    if (scene.AddCount() == addsBefore && brawl.level.PathSearchCount() == searchesBefore) {
+      quietAllocations += AllocationCount() - allocationsBefore;
+      ++quietFrames;
+    }
+  }
 
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   const auto allocated = static_cast<double>(AllocationCount() - allocations);
   state.counters["physics_ratio"] = elapsed.count() / (Physics2D::SolverSeconds() - solverSeconds);
   state.counters["allocations"] = {allocated, benchmark::Counter::kAvgIterations};
+  state.counters["quiet_allocations"] = static_cast<double>(quietAllocations);
+  state.counters["quiet_frames"] = quietFrames;
 }
 BENCHMARK(BattleFrame)->Arg(10)->Arg(40)->Arg(160)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 

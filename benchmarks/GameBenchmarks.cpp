@@ -86,15 +86,19 @@ void BattlePictures(benchmark::State& state) {
 }
 BENCHMARK(BattlePictures)->Iterations(4)->Unit(benchmark::kMillisecond);
 
-/// `heap_growth` is the bytes that a battle leaves behind, once the first few have filled the pools.
+/// `heap_growth` is the bytes that a battle leaves behind, once the first few have filled the pools. With 1 the battles
+/// are drawn as in a window.
 void BattleAfterBattle(benchmark::State& state) {
   constexpr int kWarmUpBattles = 5;
+  const bool isDrawn = state.range(0) != 0;
   ReturningGame started;
   Playtest& game = *started.game;
+  if (isDrawn) Graphics::Current().GetRasteriser().StartWorker();
   const auto playBattle = [&] {
     StartLongBattle(game);
-    game.RunFrames(kBattleFrames);
+    for (int frame = 0; frame < kBattleFrames; ++frame) isDrawn ? ShowFrame(game) : game.RunFrame();
     LeaveBattle(game);
+    if (isDrawn) ShowFrame(game);
   };
   for (int i = 0; i < kWarmUpBattles; ++i) playBattle();
 
@@ -103,6 +107,7 @@ void BattleAfterBattle(benchmark::State& state) {
   state.counters["heap"] = HeapBytes();
   state.counters["heap_growth"] = {HeapBytes() - before, benchmark::Counter::kAvgIterations};
 }
-BENCHMARK(BattleAfterBattle)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleAfterBattle)->Arg(0)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleAfterBattle)->Arg(1)->Iterations(18)->Unit(benchmark::kMillisecond);
 
 }  // namespace

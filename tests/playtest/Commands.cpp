@@ -108,6 +108,7 @@ void PlayMode(Playtest& game, Words& words) {
 
 const std::map<std::string_view, void (*)(Playtest&, Words&)> kCommands = {
     {"wait", [](Playtest& game, Words& words) { game.Wait(words.Number()); }},
+    {"draw", [](Playtest& game, Words& words) { game.DrawFrames(words.Integer()); }},
     {"screenshot", [](Playtest&, Words& words) { Engine::Graphics::Current().SaveScreenshot(words.Rest()); }},
     {"until", [](Playtest& game, Words& words) { game.Until(words.Next()); }},
     {"fight", [](Playtest& game, Words&) { Fight(game); }},

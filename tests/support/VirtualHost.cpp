@@ -1,6 +1,10 @@
 #include "support/VirtualHost.h"
 
+#include <thread>
 #include "engine/assets/Fields.h"
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Rasteriser.h"
 #include "engine/render/Screen.h"
 
 namespace Testing {
@@ -31,6 +35,17 @@ void VirtualHost::RunFrame(double seconds) {
   } else {
     _runtime->RunFrame(seconds);
   }
+  if (_shownEvery <= 0) return;
+  Graphics& graphics = Graphics::Current();
+  ++_framesDrawn % _shownEvery == 0 ? static_cast<void>(graphics.CaptureFrame())
+                                    : static_cast<void>(graphics.BuildFrame());
+  while (graphics.IsPreparing()) std::this_thread::yield();
+}
+
+void VirtualHost::DrawFrames(int shownEvery) {
+  _shownEvery = shownEvery;
+  if (shownEvery <= 0 || std::exchange(_hasPictureWorker, true)) return;
+  Graphics::Current().GetRasteriser().StartWorker();
 }
 
 void VirtualHost::RunFrames(int count) {

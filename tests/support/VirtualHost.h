@@ -52,6 +52,9 @@ class VirtualHost {
     WaitUntil([&] { return task.IsDone(); });
     return task.GetResult();
   }
+  /// From now on builds every frame as a window would, with the pictures made in the background, and shows every
+  /// `shownEvery`th in a window off the screen; 0 stops. For measuring what drawing costs over a long run.
+  void DrawFrames(int shownEvery);
   /// Lets time pass while a web request hangs.
   void SetWaitsForBackgroundWork(bool waits) { _waitsForBackgroundWork = waits; }
 
@@ -77,6 +80,9 @@ class VirtualHost {
   TempFolder _temporaryData;
   std::unique_ptr<Engine::Runtime> _runtime;
   bool _waitsForBackgroundWork = true;
+  int _shownEvery = 0;
+  int _framesDrawn = 0;
+  bool _hasPictureWorker = false;
 };
 
 }  // namespace Testing

@@ -75,6 +75,9 @@ Task<> GameplayController::Initialize(std::shared_ptr<GameplayStatePayload> payl
   for (const CharacterDescription& fighter : cast) Preload(fighter);
   co_await Common::AssetProvider::API::AssetProviderExtensions::FinishLoading(*_assetProvider, token);
   for (const CharacterDescription& fighter : cast) PrepareCharacterPictures(fighter, *_assetProvider);
+  if (const auto& camera = _gameplayContext->MainCamera(); camera && camera->GetCamera()) {
+    PrepareParticlePictures(*camera->GetCamera());
+  }
   if (setup->Config().PlayerSpawnDelay <= 0) SpawnPlayersSide();
 }
 

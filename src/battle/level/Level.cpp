@@ -73,6 +73,7 @@ void Level::FindSpawnPoints() {
 }
 
 bool Level::FindPath(Vector2 from, Vector2 to, std::vector<Vector2>& path) const {
+  ++_pathSearchCount;
   return _pathfinding->FindPath(from, to, path);
 }
 

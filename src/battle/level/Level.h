@@ -33,6 +33,8 @@ class Level final : public Engine::Component {
 
   /// Refills `path`, from `from` itself to `to` itself. It is left empty when there is no way.
   bool FindPath(Engine::Vector2 from, Engine::Vector2 to, std::vector<Engine::Vector2>& path) const;
+  /// How often a path has been looked for.
+  int PathSearchCount() const { return _pathSearchCount; }
   std::optional<Engine::Vector2> FindNearestNodePosition(Engine::Vector2 position) const;
 
   bool IsFree(int x, int y) const;
@@ -74,6 +76,7 @@ class Level final : public Engine::Component {
   int _gridHeight = 0;
   std::vector<int> _freeCells;
   Engine::Ref<Pathfinding> _pathfinding;
+  mutable int _pathSearchCount = 0;
 };
 
 }  // namespace Feature::Gameplay

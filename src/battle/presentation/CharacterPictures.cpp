@@ -5,7 +5,10 @@
 #include "battle/presentation/CharacterDamageEffect.h"
 #include "battle/presentation/CharacterOutlines.h"
 #include "battle/presentation/CharacterSprites.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Template.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/assets/AssetProvider.h"
@@ -41,6 +44,16 @@ void PrepareCharacterPictures(const Configs::CharacterDescription& description, 
   }
   if (const auto& blade = description.MeleeWeapon) {
     PrepareFor(skin, GetPreloadedAsset<Sprite>(assets, blade->Visual.Key()));
+  }
+}
+
+void PrepareParticlePictures(const Camera& camera) {
+  const float pixelsPerUnit = camera.WorldToScreen().yAxis.Length();
+  AssetLibrary& library = AssetLibrary::Current();
+  for (const std::string& key : library.LoadedKeys()) {
+    if (const auto held = std::dynamic_pointer_cast<ObjectTemplate>(library.Load(key))) {
+      ParticleSystem::PrepareSprites(held->Root(), pixelsPerUnit);
+    }
   }
 }
 

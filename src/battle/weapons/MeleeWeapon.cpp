@@ -11,7 +11,6 @@
 #include "battle/ragdoll/RagdollAnimations.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Fields.h"
-#include "engine/async/Waits.h"
 #include "engine/core/Clock.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -49,6 +48,7 @@ void MeleeWeapon::Init(Character& character, const Configs::MeleeWeaponConfig& c
 }
 
 void MeleeWeapon::Disable() {
+  EndStrike();
   ShowViews(false);
   SetEnabled(false);
 }
@@ -68,6 +68,10 @@ void MeleeWeapon::TemporaryDisableActivationDelay() {
 }
 
 void MeleeWeapon::OnPhysicsStep() {
+  if (_strikeTimer > 0) {
+    _strikeTimer -= Clock::PhysicsStep();
+    if (_strikeTimer <= 0) EndStrike();
+  }
   if (!_character || !_character->CanAttack()) {
     SetEnemiesAround(false);
     _delayedHit = _immedeateHitMode = false;
@@ -119,15 +123,19 @@ void MeleeWeapon::Attack() {
     other.Health().DealDamage(type, _config.Damage * boosters.MeleeDamageMultiplier(), _character, offset.Normalized(),
                               boosters.WeaponIsCharged() ? DamageModifierFlags::Charged : DamageModifierFlags::None);
   }
-  if (!_meleeAttackEffect->IsActiveSelf()) ShowStrike().Forget();
+  if (!_meleeAttackEffect->IsActiveSelf()) ShowStrike();
   _delayedHit = false;
 }
 
-Task<> MeleeWeapon::ShowStrike() {
+void MeleeWeapon::ShowStrike() {
   if (_character->Haptics()) _character->Haptics()->OnMeleeAttack();
   _meleeAttackEffect->SetActive(true);
   _animator->SetTrigger("ReadyToHit");
-  co_await Delay(kStrikeEffectDuration);
+  _strikeTimer = kStrikeEffectDuration;
+}
+
+void MeleeWeapon::EndStrike() {
+  _strikeTimer = 0;
   _meleeAttackEffect->SetActive(false);
 }
 

@@ -4,7 +4,6 @@
 
 #include "battle/BattleFwd.h"
 #include "battle/flow/WeaponConfigs.h"
-#include "engine/async/Task.h"
 #include "engine/scene/Component.h"
 
 namespace Feature::Gameplay {
@@ -33,7 +32,9 @@ class MeleeWeapon final : public Engine::Component {
   bool CanStrike(const Character& other) const;
   float DistanceToEnemies() const;
   void Attack();
-  Engine::Task<> ShowStrike();
+  /// The flash of a strike, which stays up for a moment.
+  void ShowStrike();
+  void EndStrike();
 
   Engine::Ref<Engine::SpriteRenderer> _meleeView;
   Engine::Ref<Engine::SpriteRenderer> _meleeViewInHand;
@@ -44,6 +45,7 @@ class MeleeWeapon final : public Engine::Component {
   Engine::Ref<Character> _character;
   float _timer = 0;
   float _immedeateHitTimer = 0;
+  float _strikeTimer = 0;
   bool _enemiesAround = false;
   bool _delayedHit = false;
   bool _looksLeft = false;

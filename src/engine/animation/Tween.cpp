@@ -56,8 +56,8 @@ struct Tween::State {
   Lifetime target;
   float seconds = 0;
   Begin begin;
-  std::function<void(float)> apply;
-  std::function<void()> onComplete;
+  Apply apply;
+  Callback onComplete;
   std::vector<std::pair<float, std::shared_ptr<State>>> children;
   std::optional<CompletionSource<>> completion;
   CancellationToken token;
@@ -77,14 +77,44 @@ class TweenSystem final : public System {
  public:
   std::vector<Tween> tweens;
 
+  /// A state to fill, made anew only when none is left over from tweens that are over.
+  std::shared_ptr<Tween::State> MakeState(Tween::State state) {
+    if (_spares.empty()) return std::make_shared<Tween::State>(std::move(state));
+    std::shared_ptr<Tween::State> spare = std::move(_spares.back());
+    _spares.pop_back();
+    *spare = std::move(state);
+    return spare;
+  }
+
  private:
+  /// Enough for every tween of a busy battle, so that they cost no allocation once it has begun.
+  static constexpr std::size_t kMostSpares = 512;
+
   void UpdateTweens() override {
     // Those that a callback makes wait for the next frame.
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
       const std::shared_ptr<Tween::State> tween = tweens[i]._state;
       if (!tween->isInSequence) Update(*tween);
     }
-    std::erase_if(tweens, [](const Tween& tween) { return tween._state->isOver || tween._state->isInSequence; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < tweens.size(); ++i) {
+      std::shared_ptr<Tween::State>& tween = tweens[i]._state;
+      if (!tween->isOver && !tween->isInSequence) {
+        if (kept != i) tweens[kept]._state = std::move(tween);
+        ++kept;
+      } else if (!tween->isInSequence) {
+        Recycle(std::move(tween));
+      }
+    }
+    tweens.erase(tweens.begin() + static_cast<std::ptrdiff_t>(kept), tweens.end());
+  }
+
+  /// Keeps the state of a tween that is over, unless some handle can still see it.
+  void Recycle(std::shared_ptr<Tween::State> state) {
+    if (state.use_count() != 1 || _spares.size() >= kMostSpares) return;
+    *state = {};  // Lets go of whatever the functions hold.
+    if (_spares.capacity() == 0) _spares.reserve(kMostSpares);
+    _spares.push_back(std::move(state));
   }
 
   static void Update(Tween::State& tween) {
@@ -98,11 +128,14 @@ class TweenSystem final : public System {
       tween.End(false);
     }
   }
+
+  std::vector<std::shared_ptr<Tween::State>> _spares;
 };
 
-Tween::Tween(const Object& target, float seconds, Begin begin)
-    : _state(std::make_shared<State>(State{target.GetLifetime(), std::max(0.0f, seconds), std::move(begin)})) {
-  Runtime::Get<TweenSystem>().tweens.push_back(*this);
+Tween::Tween(const Object& target, float seconds, Begin begin) {
+  TweenSystem& system = Runtime::Get<TweenSystem>();
+  _state = system.MakeState(State{target.GetLifetime(), std::max(0.0f, seconds), std::move(begin)});
+  system.tweens.push_back(*this);
 }
 
 Tween Tween::Sequence(const Object& target) { return Tween(target, 0, nullptr).SetEase(Ease::Linear); }
@@ -137,7 +170,7 @@ Tween Tween::UseRealTime() const {
   return *this;
 }
 
-Tween Tween::OnComplete(std::function<void()> callback) const {
+Tween Tween::OnComplete(Callback callback) const {
   _state->onComplete = std::move(callback);
   return *this;
 }
@@ -151,9 +184,10 @@ Tween Tween::AppendInterval(float seconds) const {
   return *this;
 }
 
-Tween Tween::AppendCallback(std::function<void()> callback) const {
+Tween Tween::AppendCallback(Callback callback) const {
   Tween moment;
-  moment._state = std::make_shared<State>(State{.target = _state->target, .onComplete = std::move(callback)});
+  moment._state =
+      Runtime::Get<TweenSystem>().MakeState(State{.target = _state->target, .onComplete = std::move(callback)});
   return Append(moment);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/animation/Ease.h"
 #include "engine/async/Task.h"
+#include "engine/core/InlineFunction.h"
 
 namespace Engine {
 
@@ -17,8 +17,11 @@ class Tween {
  public:
   static constexpr int kForever = -1;
 
+  /// Is handed the eased progress.
+  using Apply = InlineFunction<void(float)>;
   /// Makes the function that is handed the eased progress. Called once, when the tween begins.
-  using Begin = std::function<std::function<void(float)>()>;
+  using Begin = InlineFunction<Apply()>;
+  using Callback = InlineFunction<void()>;
 
   Tween() = default;
   Tween(const Object& target, float seconds, Begin begin);
@@ -33,14 +36,14 @@ class Tween {
   Tween SetLoops(int loops, LoopType type = LoopType::Restart) const;
   Tween UseRealTime() const;
   /// Called only while the target lives; anything else that it uses needs a `Ref`.
-  Tween OnComplete(std::function<void()> callback) const;
+  Tween OnComplete(Callback callback) const;
 
   /// After everything that is in the sequence.
   Tween Append(const Tween& next) const;
   /// Together with what was appended last.
   Tween Join(const Tween& other) const;
   Tween AppendInterval(float seconds) const;
-  Tween AppendCallback(std::function<void()> callback) const;
+  Tween AppendCallback(Callback callback) const;
 
   bool IsActive() const;
   void Kill(bool complete = false) const;

@@ -37,7 +37,7 @@ class Atlas {
  public:
   /// Around each picture on a shared page, the display repeats its edge this far, so filtering never reads a neighbour.
   static constexpr int kPadding = 1;
-  static constexpr int kPageSide = 4096;
+  static constexpr int kPageSide = 2048;
 
   explicit Atlas(int pageSide = kPageSide) : _pageSide(pageSide) {}
 

@@ -92,6 +92,21 @@ void ParticleSettings::Describe(Fields& fields) {
   fields.Check(maxParticles > 0 && burst <= maxParticles, "maxParticles must be above 0, and no less than the burst");
 }
 
+void ParticleSystem::PrepareSprites(const SceneObject& tree, float pixelsPerUnit) {
+  for (const Ref<ParticleSystem>& system : tree.GetComponentsInChildren<ParticleSystem>(IncludeInactive::Yes)) {
+    const ParticleSettings& settings = system->_settings;
+    const Sprite& sprite = settings.sprite ? *settings.sprite : Runtime::Get<DefaultParticle>().sprite;
+    const auto [shrunk, grown] = settings.sizeOverLife.empty() ? std::pair(1.0f, 1.0f)
+                                                               : std::pair(std::ranges::min(settings.sizeOverLife),
+                                                                           std::ranges::max(settings.sizeOverLife));
+    // A particle's picture spans its width; a stretched one is drawn at up to twice that.
+    const float perWidth = system->ParticlesToWorld().xAxis.Length() * pixelsPerUnit / sprite.Size().x;
+    const float stretch = settings.stretch > 0 ? 2 : 1;
+    sprite.PrepareRange(settings.size.min * shrunk * perWidth, settings.size.max * grown * perWidth * stretch,
+                        system->GetMaterial().get());
+  }
+}
+
 void ParticleSystem::Play() {
   ForEachSystem(GetSceneObject(), [](ParticleSystem& system) { system.StartRun(); });
 }
@@ -143,6 +158,8 @@ void ParticleSystem::Describe(Fields& fields) {
 
 void ParticleSystem::OnEnable() {
   Renderer::OnEnable();
+  // Here rather than at the first particle, which comes in some later frame.
+  _particles.reserve(_settings.maxParticles);
   if (_settings.playOnEnable) StartRun();
 }
 
@@ -201,7 +218,6 @@ void ParticleSystem::EmitAlongPath(float seconds) {
 /// Null when the system is full.
 ParticleSystem::Particle* ParticleSystem::Spawn(Vector2 offset) {
   if (ParticleCount() >= _settings.maxParticles) return nullptr;
-  _particles.reserve(_settings.maxParticles);
   RandomStream& random = Graphics::Current().GetRandom();
   const Matrix toParticles = _settings.followsObject ? Matrix() : GetTransform().LocalToWorld();
   const Vector2 heading = Vector2::FromAngle(_settings.direction + _settings.spread * random.Range(-0.5f, 0.5f));

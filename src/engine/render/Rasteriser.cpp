@@ -52,7 +52,19 @@ void Rasteriser::StartWorker() {
 }
 
 void Rasteriser::Prepare(RasterSet& set, SilhouetteGrowth silhouette) {
-  if (_worker.joinable()) Order(set, silhouette, set.picture->UsableScale(_screenScale), false);
+  if (!_worker.joinable()) return;
+  Order(set, silhouette, set.picture->UsableScale(_screenScale), false);
+  const auto drawn = _drawn.find(set.source);
+  if (drawn == _drawn.end()) return;
+  for (const Drawn& before : drawn->second)
+    Order(set, before.silhouette, ScaleAt(*set.picture, before.halfOctave), false);
+}
+
+void Rasteriser::PrepareRange(RasterSet& set, SilhouetteGrowth silhouette, float lowest, float highest) {
+  if (!_worker.joinable() || !(lowest > 0) || !(highest >= lowest)) return;
+  for (HalfOctave step = HalfOctaveFor(lowest); step <= HalfOctaveFor(highest); ++step) {
+    Order(set, silhouette, ScaleAt(*set.picture, step), false);
+  }
 }
 
 bool Rasteriser::IsBusy() const {
@@ -66,7 +78,9 @@ Raster* Rasteriser::Find(RasterSet& set, SilhouetteGrowth silhouette, float scal
                      nearest->scale <= scale * kMostOversampling;
   if (suits) return nearest;
 
-  const std::shared_ptr<Raster> ideal = Order(set, silhouette, IdealScale(*set.picture, scale), true);
+  const HalfOctave halfOctave = HalfOctaveFor(scale);
+  Remember(set, {silhouette, halfOctave});
+  const std::shared_ptr<Raster> ideal = Order(set, silhouette, ScaleAt(*set.picture, halfOctave), true);
   if (ideal->IsMade() || !_worker.joinable()) {
     std::erase_if(set.rasters, [&](const auto& raster) {
       return raster != ideal && raster->silhouette == silhouette && raster->screenScale != _screenScale;
@@ -80,10 +94,19 @@ Raster* Rasteriser::Find(RasterSet& set, SilhouetteGrowth silhouette, float scal
   return MakeNow(**std::ranges::find_if(set.rasters, [](const auto& raster) { return !raster->silhouette; }));
 }
 
-float Rasteriser::IdealScale(const Picture& picture, float scale) const {
+Rasteriser::HalfOctave Rasteriser::HalfOctaveFor(float scale) const {
   const float halfOctave = std::ceil(2 * std::log2(scale * kLeastOversampling / _screenScale));
-  return picture.UsableScale(_screenScale *
-                             std::exp2(Math::Clamp(halfOctave, kLowestHalfOctave, kHighestHalfOctave) / 2));
+  return Math::Clamp(halfOctave, kLowestHalfOctave, kHighestHalfOctave);
+}
+
+float Rasteriser::ScaleAt(const Picture& picture, HalfOctave halfOctave) const {
+  return picture.UsableScale(_screenScale * std::exp2(halfOctave / 2));
+}
+
+void Rasteriser::Remember(const RasterSet& set, Drawn drawn) {
+  if (set.source.empty()) return;
+  std::vector<Drawn>& remembered = _drawn[set.source];
+  if (std::ranges::find(remembered, drawn) == remembered.end()) remembered.push_back(drawn);
 }
 
 std::shared_ptr<Raster> Rasteriser::Order(RasterSet& set, SilhouetteGrowth silhouette, float scale, bool isUrgent) {

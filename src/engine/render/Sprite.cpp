@@ -27,6 +27,7 @@ std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file) {
   try {
     const auto read = file.extension() == ".png" ? Picture::FromPng : Picture::FromSvg;
     sprite = std::make_shared<Sprite>(read(ReadFile(file)));
+    sprite->_rasters->source = file.string();
   } catch (const Error& error) {
     throw ContentError(file.string() + ": " + error.what());
   }
@@ -57,6 +58,12 @@ void Sprite::Prepare(const Material* material) const {
   const bool isSilhouette = material && material->look == MaterialLook::Silhouette;
   Graphics::Current().GetRasteriser().Prepare(*_rasters,
                                               isSilhouette ? SilhouetteGrowth(material->grow) : std::nullopt);
+}
+
+void Sprite::PrepareRange(float lowest, float highest, const Material* material) const {
+  const bool isSilhouette = material && material->look == MaterialLook::Silhouette;
+  Graphics::Current().GetRasteriser().PrepareRange(
+      *_rasters, isSilhouette ? SilhouetteGrowth(material->grow) : std::nullopt, lowest, highest);
 }
 
 }  // namespace Engine

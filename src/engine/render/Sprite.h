@@ -48,6 +48,8 @@ class Sprite final : public Asset {
 
   /// Starts making, in the background, whatever drawing with this material will need.
   void Prepare(const Material* material = nullptr) const;
+  /// The same for every resolution between so many screen pixels to one of the picture's.
+  void PrepareRange(float lowest, float highest, const Material* material = nullptr) const;
   RasterSet& Rasters() const { return *_rasters; }
 
  private:

@@ -1,5 +1,7 @@
 #include "engine/scene/Runtime.h"
 
+#include <malloc.h>
+
 #include "engine/assets/AssetLibrary.h"
 #include "engine/async/Scheduler.h"
 #include "engine/core/Clock.h"
@@ -13,6 +15,11 @@ void Runtime::ThrowNoRuntime() { throw InvalidOperationError("The engine is not 
 
 Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
   if (_current) throw InvalidOperationError("Only one runtime can exist at a time.");
+  // Pictures of a megabyte and more come and go with every screen and battle. Once one was freed, the C library would
+  // raise the size above which it maps memory of its own, and keep the next ones in a heap that only fragments and
+  // grows from battle to battle. A fixed threshold gives them back to the system as they go.
+  constexpr int kMappedFromBytes = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kMappedFromBytes);
   TypeRegistry types;
   if (_options.registerTypes) _options.registerTypes(types);
   _assets = std::make_unique<AssetLibrary>(_options.contentFolder, std::move(types));

@@ -46,6 +46,7 @@ Scene::~Scene() {
 SceneObject& Scene::Add(std::unique_ptr<SceneObject> tree, SceneObject* parent,
                         const std::function<void(SceneObject&)>& place) {
   if (parent && !parent->_scene) throw InvalidOperationError("A template cannot be the parent of a live object.");
+  ++_addCount;
   SceneObject& object = parent ? parent->Adopt(std::move(tree)) : *_roots.emplace_back(std::move(tree));
   Enter(object);
   if (place) place(object);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -45,6 +46,8 @@ class Scene {
   /// Takes a finished tree into the scene and, after `place` has seen it, creates and enables what is active in it.
   SceneObject& Add(std::unique_ptr<SceneObject> tree, SceneObject* parent,
                    const std::function<void(SceneObject&)>& place = {});
+  /// How many trees have been added. A frame that leaves it as it was has spawned nothing.
+  std::uint64_t AddCount() const { return _addCount; }
   void DestroyLater(Ref<SceneObject> object) { _doomedObjects.push_back(object); }
   void DestroyLater(Ref<Component> component) { _doomedComponents.push_back(component); }
   /// Holds on to something until the frame ends, because one of its own methods may still be running.
@@ -92,6 +95,7 @@ class Scene {
   std::vector<Ref<SceneObject>> _doomedObjects;
   std::vector<Ref<Component>> _doomedComponents;
   std::vector<std::shared_ptr<void>> _keptUntilFrameEnd;
+  std::uint64_t _addCount = 0;
 };
 
 }  // namespace Engine

@@ -83,6 +83,23 @@ TEST_F(TweenTest, KillingLeavesItWhereItIsOrAtItsEnd) {
   EXPECT_EQ(completions, 1);
 }
 
+TEST_F(TweenTest, AFinishedTweenLetsGoOfItsCallbacksAndAHandleStillSeesItOver) {
+  const auto held = std::make_shared<int>(0);
+  const Tween first = Slide(2, 0.5f).OnComplete([held] { ++*held; });
+  Wait(1);
+  EXPECT_EQ(held.use_count(), 2) << "A handle keeps what the tween holds.";
+
+  Slide(3, 0.5f).OnComplete([held] { ++*held; });
+  Wait(1);
+  EXPECT_EQ(*held, 2);
+  EXPECT_EQ(held.use_count(), 2) << "The unheld tween's callback is let go once it is over.";
+  const Tween later = Slide(5, 1);
+  Wait(0.5);
+  EXPECT_FALSE(first.IsActive());
+  EXPECT_TRUE(later.IsActive());
+  EXPECT_NEAR(object->GetTransform().LocalPosition().x, 4, kTolerance);
+}
+
 TEST_F(TweenTest, EndsWithItsTargetAndReleasesWhoeverAwaitsIt) {
   const Task<> done = Slide(4, 1).OnComplete([] { ADD_FAILURE() << "The target is gone."; }).Completion();
   Wait(0.5);

@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Event.h"
 #include "engine/core/Format.h"
+#include "engine/core/InlineFunction.h"
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "engine/core/Rect.h"
@@ -50,6 +51,28 @@ TEST(Event, HandlersMayChangeAndDestroyItDuringARaise) {
 
   for (const int round : {1, 2, 3}) event->Raise(round);
   EXPECT_EQ(heard, "first first added first ");
+}
+
+TEST(InlineFunction, CopiesMovesAndFreesSmallAndLargeCallablesAlike) {
+  const auto counted = std::make_shared<int>(0);
+  const std::array<char, 200> large{'x'};
+  {
+    InlineFunction<int(int)> small = [counted](int n) { return n + 1; };
+    InlineFunction<int(int)> big = [counted, large](int n) { return n + large[0]; };
+    const InlineFunction<int(int)> smallCopy = small;
+    InlineFunction<int(int)> bigMoved = std::move(big);
+    EXPECT_EQ(smallCopy(1), 2);
+    EXPECT_EQ(bigMoved(0), 'x');
+    EXPECT_FALSE(big);  // NOLINT(bugprone-use-after-move)
+    small = bigMoved;
+    EXPECT_EQ(small(1), 'x' + 1);
+    EXPECT_EQ(counted.use_count(), 4);
+  }
+  EXPECT_EQ(counted.use_count(), 1);
+
+  const InlineFunction<void()> fromEmpty = std::function<void()>();
+  EXPECT_FALSE(fromEmpty);
+  EXPECT_THROW(fromEmpty(), std::bad_function_call);
 }
 
 TEST(Format, WritesNumbersTextsAndMoments) {

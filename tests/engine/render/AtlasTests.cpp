@@ -73,5 +73,45 @@ TEST(Rasteriser, WithAWorkerNoFrameWaitsForAPreparedPicture) {
   EXPECT_EQ(rasteriser.MadeWhileDrawing(), 0);
 }
 
+TEST(Rasteriser, ARangeIsMadeAtEveryResolutionThatDrawingWithinItAsksFor) {
+  RasterSet set{Picture::FromSvg(R"(<svg viewBox="0 0 100 40"><rect width="100" height="40"/></svg>)")};
+  Rasteriser rasteriser;
+  rasteriser.StartWorker();
+  rasteriser.PrepareRange(set, std::nullopt, 0.2f, 1.3f);
+  while (rasteriser.IsBusy()) std::this_thread::yield();
+  const int orders = rasteriser.OrderCount();
+  for (const float scale : {0.2f, 0.3f, 0.45f, 0.7f, 1.0f, 1.3f})
+    EXPECT_NE(rasteriser.Find(set, std::nullopt, scale), nullptr);
+  EXPECT_EQ(rasteriser.OrderCount(), orders);
+  EXPECT_EQ(rasteriser.MadeWhileDrawing(), 0);
+}
+
+TEST(Rasteriser, APictureLoadedAgainIsMadeAtTheScalesItWasDrawnAtBefore) {
+  constexpr char kSvg[] = R"(<svg viewBox="0 0 100 40"><rect width="100" height="40"/></svg>)";
+  Rasteriser rasteriser;
+  const auto finish = [&] {
+    while (rasteriser.IsBusy()) std::this_thread::yield();
+  };
+  rasteriser.StartWorker();
+  RasterSet first{Picture::FromSvg(kSvg), {}, "art/Box.svg"};
+  rasteriser.Prepare(first, std::nullopt);
+  finish();
+  rasteriser.Find(first, std::nullopt, 0.25f);
+  rasteriser.Find(first, 0.0f, 2);
+  finish();
+
+  RasterSet again{Picture::FromSvg(kSvg), {}, "art/Box.svg"};
+  RasterSet other{Picture::FromSvg(kSvg), {}, "art/Other.svg"};
+  rasteriser.Prepare(again, std::nullopt);
+  rasteriser.Prepare(other, std::nullopt);
+  finish();
+  const int orders = rasteriser.OrderCount();
+  EXPECT_EQ(rasteriser.Find(again, std::nullopt, 0.25f)->image.bitmap->width, 25);
+  EXPECT_NE(rasteriser.Find(again, 0.0f, 2), nullptr);
+  EXPECT_EQ(rasteriser.OrderCount(), orders);
+  EXPECT_EQ(other.rasters.size(), 1u);
+  EXPECT_EQ(rasteriser.MadeWhileDrawing(), 0);
+}
+
 }  // namespace
 }  // namespace Engine
