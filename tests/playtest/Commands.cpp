@@ -103,7 +103,19 @@ void PlayMode(Playtest& game, Words& words) {
   using Feature::Gameplay::Configs::GameMode;
   const std::string_view mode = words.Next();
   if (mode != "campaign" && mode != "tower") throw CommandError("the bot plays the campaign or the tower");
-  Play(game, mode == "tower" ? GameMode::RadiationZone : GameMode::Mission, words.Integer(), std::cout);
+  const int count = words.Integer();
+  Habits habits;
+  while (!words.IsEmpty()) {
+    const std::string_view habit = words.Next();
+    if (habit == "hoarding") {
+      habits.winnings = Winnings::Hoarded;
+    } else if (habit == "standing") {
+      habits.stance = Stance::Standing;
+    } else {
+      throw CommandError("the bot plays hoarding or standing");
+    }
+  }
+  Play(game, mode == "tower" ? GameMode::RadiationZone : GameMode::Mission, count, std::cout, habits);
 }
 
 const std::map<std::string_view, void (*)(Playtest&, Words&)> kCommands = {

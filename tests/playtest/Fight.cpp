@@ -12,6 +12,7 @@
 #include "battle/waves/CapsulesSpawner.h"
 #include "battle/weapons/Weapon.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Format.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -86,13 +87,14 @@ class Thumb {
 /// Keeps an enemy in its sights from a distance, runs when badly hurt, and fetches crates when all is quiet.
 class Bot {
  public:
-  explicit Bot(GameplayContext& battle) : _battle(battle), _stick(Scene::Current().Find<JoyStick>()) {}
+  Bot(GameplayContext& battle, Stance stance)
+      : _battle(battle), _stick(Scene::Current().Find<JoyStick>()), _stance(stance) {}
 
   void Move() {
     const Ref<Character> player = _battle->GetCharactersPool()->MainCharacter();
     if (!IsAlive(player) || !_stick) return Rest();
     if (_moves++ % kMovesPerPlan == 0) {
-      PlanPath(*player, ChooseDestination(*player));
+      if (_stance == Stance::Moving) PlanPath(*player, ChooseDestination(*player));
       if (DistanceToEnemies(*player, player->Position()) < kAbilityDistance) PressAnAbility();
     }
     _thumb.Push(*_stick, SteerAlong(_path, player->Position(), kArrivalDistance).value_or(Vector2::Zero()));
@@ -158,6 +160,7 @@ class Bot {
   Ref<GameplayContext> _battle;
   /// Hidden when the robot fights alone.
   Ref<JoyStick> _stick;
+  const Stance _stance;
   const LayerMask _scenery = LayerMask::Named({"Ground"});
   Thumb _thumb;
   std::vector<Vector2> _path;
@@ -170,11 +173,24 @@ Ref<GameplayContext> RunningBattle() {
   return spawner && spawner->IsEnabled() ? spawner->Context() : nullptr;
 }
 
+/// Every fighter still standing, and where.
+std::string WhoIsLeft(const GameplayContext& battle) {
+  std::string left;
+  for (const Character& fighter : battle.GetCharactersPool()->AliveCharacters()) {
+    const Vector2 at = fighter.Position();
+    left += Format("{0}{1} at ({2}, {3})", left.empty() ? "" : ", ", fighter.GetSceneObject().Name(),
+                   Math::RoundToInt(at.x), Math::RoundToInt(at.y));
+  }
+  return left;
+}
+
+/// As the battle judges it: the last enemy's fall is a win even when the player's side falls with it.
 void KeepScore(const GameplayContext& battle, float seconds, FightReport& report) {
   const CharactersPool& pool = *battle.GetCharactersPool();
-  if (report.isWon || std::ranges::none_of(pool.PlayersCharacters(), IsAlive)) return;
-  report.seconds = seconds;
+  if (report.isWon) return;
   report.isWon = !pool.HasEnemiesAlive() && battle.GetCapsulesSpawner()->NonActivatedCapsulesLeft() == 0;
+  if (!report.isWon && std::ranges::none_of(pool.PlayersCharacters(), IsAlive)) return;
+  report.seconds = seconds;
   if (const Ref<Character> hero = pool.MainCharacter() ? pool.MainCharacter() : pool.AICompanion()) {
     report.lowestHealth = Math::Clamp(hero->Health().HealthRatio(), 0, report.lowestHealth);
   }
@@ -182,16 +198,16 @@ void KeepScore(const GameplayContext& battle, float seconds, FightReport& report
 
 }  // namespace
 
-FightReport Fight(Playtest& game) {
+FightReport Fight(Playtest& game, Stance stance) {
   if (!game.WaitUntil([] { return static_cast<bool>(RunningBattle()); })) throw CommandError("no battle is running");
   const Ref<GameplayContext> battle = RunningBattle();
   const float start = Clock::Time();
-  Bot bot(*battle);
+  Bot bot(*battle, stance);
   FightReport report;
   while (battle) {
     const float seconds = Clock::Time() - start;
     if (seconds > report.seconds + kLongestAftermath) break;
-    if (seconds > kLongestBattle) throw CommandError("the battle does not end");
+    if (seconds > kLongestBattle) throw CommandError("the battle does not end: " + WhoIsLeft(*battle));
     KeepScore(*battle, seconds, report);
     bot.Move();
     game.RunFrames(kFramesPerMove);

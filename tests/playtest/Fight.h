@@ -4,6 +4,14 @@ namespace Testing {
 
 class Playtest;
 
+/// Where the bot's fighter goes.
+enum class Stance {
+  /// Wherever it has a shot, away from danger, and to the crates.
+  Moving,
+  /// Nowhere: it never touches the stick, and only presses the ability buttons.
+  Standing,
+};
+
 struct FightReport {
   bool isWon = false;
   /// Of game time, until one side had fallen.
@@ -15,6 +23,6 @@ struct FightReport {
 /// Plays the running battle with the stick and the ability buttons, as a sensible player would, until its result is
 /// delivered. It reads the battle to decide, and acts only by touches. Throws `CommandError` if the battle does not
 /// end.
-FightReport Fight(Playtest& game);
+FightReport Fight(Playtest& game, Stance stance = Stance::Moving);
 
 }  // namespace Testing

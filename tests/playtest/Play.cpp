@@ -1,6 +1,7 @@
 #include "playtest/Play.h"
 
 #include <iomanip>
+#include <map>
 #include <ostream>
 
 #include "battle/flow/GameplayContext.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr double kSecondsPerMove = 0.5;
 constexpr int kMostMovesBetweenBattles = 600;
-constexpr int kMostDefeatsInARow = 20;
 /// After so many in a row in one mode, the bot looks for rewards in the other.
 constexpr int kDefeatsBeforeDetour = 2;
 
@@ -42,8 +42,8 @@ int MissionsIn(const CampaignConfig& campaign, int chapters) {
 /// Looks at the screen that is up, makes the one move that it calls for, and looks again.
 class Player {
  public:
-  Player(Playtest& game, GameMode mode, int goal, std::ostream& table, Winnings winnings)
-      : _game(game), _mode(mode), _goal(goal), _table(table), _winnings(winnings) {}
+  Player(Playtest& game, GameMode mode, int goal, std::ostream& table, Habits habits)
+      : _game(game), _mode(mode), _goal(goal), _table(table), _habits(habits) {}
 
   void Play() {
     _game.WaitUntil([this] { return !_game.State().empty() && _game.State() != "BootstrapState"; });
@@ -87,7 +87,7 @@ class Player {
   }
 
   void Spend() {
-    if (_winnings == Winnings::Hoarded) return;
+    if (_habits.winnings == Winnings::Hoarded) return;
     SpendInWorkshop(_game);
     SpendInRobotBrain(_game);
   }
@@ -95,12 +95,12 @@ class Player {
   void FightBattle() {
     const std::string name =
         BattleName(Scene::Current().Find<Feature::Gameplay::CapsulesSpawner>()->Context()->GetGameMode());
-    const FightReport report = Fight(_game);
+    const FightReport report = Fight(_game, _habits.stance);
     _table << std::left << std::setw(15) << name << std::setw(5) << (report.isWon ? "won" : "lost") << std::right
-           << std::setw(4) << Math::RoundToInt(report.seconds) << " s   lowest health " << std::setw(3)
-           << Math::RoundToInt(100 * report.lowestHealth) << "%" << std::endl;
+           << "try " << std::setw(2) << ++_tries[name] << std::setw(6) << Math::RoundToInt(report.seconds)
+           << " s   lowest health " << std::setw(3) << Math::RoundToInt(100 * report.lowestHealth) << "%" << std::endl;
     _defeatsInARow = report.isWon ? 0 : _defeatsInARow + 1;
-    if (_defeatsInARow == kMostDefeatsInARow) throw CommandError(Format("{0} cannot be won", name));
+    if (_defeatsInARow == _habits.patience) throw CommandError(Format("{0} cannot be won", name));
     _hasRewards = true;
     _movesSinceBattle = 0;
   }
@@ -144,7 +144,8 @@ class Player {
   const GameMode _mode;
   const int _goal;
   std::ostream& _table;
-  const Winnings _winnings;
+  const Habits _habits;
+  std::map<std::string, int> _tries;
   bool _hasRewards = true;
   bool _isFinished = false;
   int _defeatsInARow = 0;
@@ -153,8 +154,8 @@ class Player {
 
 }  // namespace
 
-void Play(Playtest& game, GameMode mode, int count, std::ostream& table, Winnings winnings) {
-  Player(game, mode, count, table, winnings).Play();
+void Play(Playtest& game, GameMode mode, int count, std::ostream& table, Habits habits) {
+  Player(game, mode, count, table, habits).Play();
 }
 
 }  // namespace Testing

@@ -228,7 +228,9 @@ TEST_F(Waves, OpenOnTheirTimersAndSoonerOnceNoEnemyIsLeft) {
   EXPECT_EQ(spawner.NonActivatedCapsulesLeft(), capsuleCount - 1);
 
   Hurt(*first, 2);
-  EXPECT_NEAR(SecondsUntilOpened(2), 1, 0.05);
+  const float pause = battle.Context().GetMissionConfig().MaxTimeWithoutEnemies;
+  ASSERT_LT(pause, 12);
+  EXPECT_NEAR(SecondsUntilOpened(2), pause, 0.05);
   EXPECT_NEAR(SecondsUntilOpened(3), 1.5, 0.05);
   EXPECT_NEAR(SecondsUntilOpened(4), 12, 0.05);
 }
