@@ -65,6 +65,11 @@ void RewardsScreenUI::OnCreate() {
   _continueButton->OnClick.Subscribe(this, &RewardsScreenUI::OnContinueButtonPressed);
 }
 
+void RewardsScreenUI::OnDestroy() {
+  _cancellationTokenSource.Cancel();
+  if (_contentRoot) Tween::KillAll(*_contentRoot);
+}
+
 void RewardsScreenUI::Init(AbstractContext& context) {
   _inventoryService = &context.Require<InventoryService>();
   _inventoryConfig = &context.Require<InventoryConfigService>();
@@ -77,22 +82,28 @@ void RewardsScreenUI::StartAwarding(InventoryContent rewards, std::vector<CoinOr
 
 Task<> RewardsScreenUI::RunRewardsTask(InventoryContent rewards, std::vector<CoinOrigin> coinOriginReasons,
                                        CancellationToken token) {
+  // Each page and the closing step begin only while the pages are still wanted.
   for (const InventoryContentItem& item : rewards.Items) {
+    if (token.IsCancellationRequested()) co_return;
     ShowItem(item);
     co_await RunSinglePageAnimation(token);
   }
   if (rewards.Money > 0) {
+    if (token.IsCancellationRequested()) co_return;
     ShowCoins(rewards.Money, coinOriginReasons);
     co_await RunSinglePageAnimation(token);
   }
   if (rewards.IntelligencePoints > 0) {
+    if (token.IsCancellationRequested()) co_return;
     ShowIntelligencePoints(rewards.IntelligencePoints);
     co_await RunSinglePageAnimation(token);
   }
   if (!rewards.Blueprints.empty()) {
+    if (token.IsCancellationRequested()) co_return;
     ShowBlueprints(rewards.Blueprints);
     co_await RunSinglePageAnimation(token);
   }
+  if (token.IsCancellationRequested()) co_return;
   co_await RunClosingAnimation(token);
   _contentRoot->GetSceneObject().SetActive(false);
   co_await DelayFrames(kClosingFrames, token);
