@@ -124,7 +124,12 @@ void RewardsScreenUI::ShowItem(const InventoryContentItem& item) {
   _itemName->SetText(data.ItemName);
   _itemDescription->SetText(data.ItemDescription);
 
-  const auto preview = Instantiate(_previewConfig->TemplateFor(data), _itemIconPlaceholder);
+  // A human's item shows as one whatever its category; only the robot's AI modules have cells of their own.
+  const bool isRobots = data.Owner == InventoryItemOwner::Robot;
+  const auto& cell = !isRobots                                              ? _previewConfig->ItemHuman
+                     : data.ItemCategory == InventoryItemCategory::AIModule ? _previewConfig->AiModule
+                                                                            : _previewConfig->ItemRobot;
+  const auto preview = Instantiate(cell, _itemIconPlaceholder);
   preview->Init(*_inventoryConfig, item);
   preview->AttentionMarks().UpdateAttentionMarks(false, IsNew(item));
   PlaceInRow(*preview, *_itemIconPlaceholder, 0, 1);
