@@ -18,6 +18,7 @@ class ConfiguredService : public Engine::Object, public IDisposable {
     if (!_config)
       throw Engine::ContentError(
           Engine::Format("\"{0}\" did not load as a {1}", _configKey, Engine::TypeName<TConfig>()));
+    OnConfigLoaded();
   }
 
   /// Cancels the load.
@@ -31,6 +32,9 @@ class ConfiguredService : public Engine::Object, public IDisposable {
 
  protected:
   explicit ConfiguredService(std::string configKey) : _configKey(std::move(configKey)) {}
+
+  /// Hands the loaded configuration on.
+  virtual void OnConfigLoaded() {}
 
  private:
   std::string _configKey;

@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "campaign/modes/CampaignMissionCompletionHandler.h"
+#include "campaign/rewardsscreen/RewardsScreenPayload.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Json.h"
 #include "engine/net/Browser.h"
@@ -243,6 +244,25 @@ TEST_F(GameLoopTest, TheBackKeyClosesEachPopupBeforeItsScreenAndTurnsTheRewardPa
   back();
   EXPECT_TRUE(Shows("INTELLIGENCE POINTS"));
   EXPECT_EQ(back(), "MainMenuState");
+}
+
+TEST_F(GameLoopTest, ARewardPageWaitsForContinueAndAnEarlyPressEndsItOnceItHasBeenUp) {
+  const auto payload = std::make_shared<Feature::RewardsScreen::RewardsScreenPayload>();
+  payload->Content = {.Money = 10, .IntelligencePoints = 5, .Blueprints = {{.Value = 3}}};
+  EnterMission();
+  game->Navigation().MoveToRewardsScreen(payload);
+  Arrive("RewardsScreenState");
+  EXPECT_TRUE(Shows("COINS"));
+  ASSERT_TRUE(Tap(*game, "CONTINUE"));
+  ASSERT_TRUE(Tap(*game, "CONTINUE"));  // Within the next page's first 0.2 s.
+  game->Wait(0.05);
+  EXPECT_TRUE(Shows("INTELLIGENCE POINTS"));
+  game->Wait(0.2);
+  EXPECT_TRUE(Shows("BLUEPRINTS"));
+  game->Wait(2);
+  EXPECT_TRUE(Shows("BLUEPRINTS")) << "A page went on without a press.";
+  Press("CONTINUE");
+  Arrive("MainMenuState");
 }
 
 TEST_F(GameLoopTest, AnOpenPopupGoesWithItsScreen) {

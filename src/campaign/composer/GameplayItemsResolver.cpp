@@ -11,6 +11,11 @@ using namespace Inventory;
 GameplayItemsResolver::GameplayItemsResolver(AbstractContext& context)
     : ConfiguredService(ConfigKey), _inventoryConfigService(context.Require<InventoryConfigService>()) {}
 
+void GameplayItemsResolver::OnConfigLoaded() {
+  _abilitiesResolver.Init(Config().Abilities);
+  _aiModulesResolver.Init(Config().AIModules);
+}
+
 std::optional<ItemEffects> GameplayItemsResolver::ResolveItem(const std::string& itemId, int level,
                                                               InventoryItemRarity rarity) {
   const InventoryItemData* item = _inventoryConfigService.FindItemData(itemId);
@@ -31,12 +36,12 @@ std::optional<ItemEffects> GameplayItemsResolver::ResolveItem(const std::string&
       effects.MeleeWeapon = item->MeleeWeaponConfigScriptable->GetDescription(level);
       break;
     case InventoryItemCategory::AIModule:
-      effects.AIModule = AIModulesResolver::ResolveAIModule(*Config().AIModules, itemId, level);
+      effects.AIModule = _aiModulesResolver.ResolveAIModule(itemId, level);
       break;
     case InventoryItemCategory::Bracelet:
       break;
   }
-  if (item->AddsAbility) effects.Ability = AbilitiesResolver::ResolveAbility(*Config().Abilities, item->Ability, level);
+  if (item->AddsAbility) effects.Ability = _abilitiesResolver.ResolveAbility(item->Ability, level);
 
   _inventoryConfigService.AggregateRarityEffects(*item, rarity, _rarityEffectsBuffer);
   ApplyRarityEffects(effects, _rarityEffectsBuffer);

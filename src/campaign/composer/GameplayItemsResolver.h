@@ -36,7 +36,11 @@ class GameplayItemsResolver final : public ConfiguredService<ItemsResolverConfig
   static void ApplyRarityEffects(ItemEffects& effects, const Inventory::RarityEffectTotals& rarityEffects);
 
  private:
+  void OnConfigLoaded() override;
+
   const Inventory::InventoryConfigService& _inventoryConfigService;
+  AbilitiesResolver _abilitiesResolver;
+  AIModulesResolver _aiModulesResolver;
   Inventory::RarityEffectTotals _rarityEffectsBuffer;
 };
 

@@ -1,6 +1,7 @@
 #include "campaign/composer/ItemsResolverConfig.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Errors.h"
 
 namespace Feature::Composer {
 
@@ -25,17 +26,17 @@ void ItemsResolverConfig::Describe(Engine::Fields& fields) {
   fields("AIModules", AIModules).Required();
 }
 
-std::optional<AbilityDescription> AbilitiesResolver::ResolveAbility(const AbilitiesResolverConfig& config,
-                                                                    Inventory::AbilityType type, int level) {
-  for (const AbilityResolverInfo& info : config.AbilitiesInfo) {
+std::optional<AbilityDescription> AbilitiesResolver::ResolveAbility(Inventory::AbilityType type, int level) const {
+  if (!_config) throw Engine::InvalidOperationError("The abilities have not been loaded yet.");
+  for (const AbilityResolverInfo& info : _config->AbilitiesInfo) {
     if (info.AbilityType == type) return AbilityDescription{level, info.Template};
   }
   return std::nullopt;
 }
 
-std::optional<AbilityDescription> AIModulesResolver::ResolveAIModule(const AIModulesResolverConfig& config,
-                                                                     const std::string& itemId, int level) {
-  for (const AIModulesResolverInfo& info : config.ModulesInfo) {
+std::optional<AbilityDescription> AIModulesResolver::ResolveAIModule(const std::string& itemId, int level) const {
+  if (!_config) throw Engine::InvalidOperationError("The AI modules have not been loaded yet.");
+  for (const AIModulesResolverInfo& info : _config->ModulesInfo) {
     if (info.ItemConfig && info.ItemConfig->InventoryItemData.ID == itemId)
       return AbilityDescription{level, info.Template};
   }

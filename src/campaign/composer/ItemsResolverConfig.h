@@ -43,14 +43,26 @@ struct ItemsResolverConfig final : Engine::Asset {
   std::shared_ptr<AIModulesResolverConfig> AIModules;
 };
 
-namespace AbilitiesResolver {
-std::optional<Gameplay::Configs::AbilityDescription> ResolveAbility(const AbilitiesResolverConfig& config,
-                                                                    Inventory::AbilityType type, int level);
-}
+/// Which template stands for an ability that an item adds.
+class AbilitiesResolver {
+ public:
+  void Init(std::shared_ptr<const AbilitiesResolverConfig> config) { _config = std::move(config); }
+  /// The first template listed for the type; nothing when none is.
+  std::optional<Gameplay::Configs::AbilityDescription> ResolveAbility(Inventory::AbilityType type, int level) const;
 
-namespace AIModulesResolver {
-std::optional<Gameplay::Configs::AbilityDescription> ResolveAIModule(const AIModulesResolverConfig& config,
-                                                                     const std::string& itemId, int level);
-}
+ private:
+  std::shared_ptr<const AbilitiesResolverConfig> _config;
+};
+
+/// Which template stands for an AI module.
+class AIModulesResolver {
+ public:
+  void Init(std::shared_ptr<const AIModulesResolverConfig> config) { _config = std::move(config); }
+  /// The first template listed for the item; nothing when none is.
+  std::optional<Gameplay::Configs::AbilityDescription> ResolveAIModule(const std::string& itemId, int level) const;
+
+ private:
+  std::shared_ptr<const AIModulesResolverConfig> _config;
+};
 
 }  // namespace Feature::Composer

@@ -9,6 +9,12 @@ namespace Feature::MainMenu {
 
 using MenuCommon::PopupFactoryOf;
 
+MainMenuPopups::MainMenuPopups(AbstractContext& context, IAssetProvider& assetProvider)
+    : _context(context),
+      _assetProvider(assetProvider),
+      _saveFileService(context.Require<SaveFile::SaveFileService>()),
+      _missionsManager(context.Require<Missions::MissionsManager>()) {}
+
 void MainMenuPopups::RegisterPopups() {
   using enum MainMenuPopupTriggers;
   RegisterPopup<SettingsPopup>(Settings, PopupFactoryOf<SettingsPopup>(_context, _assetProvider, *this));
@@ -23,16 +29,14 @@ void MainMenuPopups::Prewarm(Engine::CancellationToken token) {
 }
 
 bool MainMenuPopups::TryToShowNewChapterUnlocked() {
-  auto& saveFile = _context.Require<SaveFile::SaveFileService>();
-  const Missions::ChosenMissionInfo next =
-      _context.Require<Missions::MissionsManager>().ChooseNextMainCampaignMission();
+  const Missions::ChosenMissionInfo next = _missionsManager.ChooseNextMainCampaignMission();
   const int chapter = next.CampaignLevelId.ChapterIndex;
-  int& shownIndex = saveFile.SaveData().GameProgress.MainCampaign.NewChapterPopupShownIndex;
+  int& shownIndex = _saveFileService.SaveData().GameProgress.MainCampaign.NewChapterPopupShownIndex;
   if (chapter <= 0 || shownIndex >= chapter) return false;
 
   ShowNewChapterUnlocked(next.CampaignConfig->Chapters[chapter]);
   shownIndex = chapter;
-  saveFile.Commit().Forget();
+  _saveFileService.Commit().Forget();
   return true;
 }
 

@@ -3,14 +3,20 @@
 #include "campaign/missions/CampaignConfig.h"
 #include "framework/popups/PopupManagerBase.h"
 
+namespace Feature::Missions {
+class MissionsManager;
+}
+namespace Feature::SaveFile {
+class SaveFileService;
+}
+
 namespace Feature::MainMenu {
 
 enum class MainMenuPopupTriggers { NewChapterUnlocked = 0, Settings = 1, AiManifesto = 2 };
 
 class MainMenuPopups final : public Features::PopupManager::PopupManagerBase<MainMenuPopupTriggers> {
  public:
-  MainMenuPopups(AbstractContext& context, IAssetProvider& assetProvider)
-      : _context(context), _assetProvider(assetProvider) {}
+  MainMenuPopups(AbstractContext& context, IAssetProvider& assetProvider);
 
   void Prewarm(Engine::CancellationToken token) override;
 
@@ -25,6 +31,8 @@ class MainMenuPopups final : public Features::PopupManager::PopupManagerBase<Mai
 
   AbstractContext& _context;
   IAssetProvider& _assetProvider;
+  SaveFile::SaveFileService& _saveFileService;
+  const Missions::MissionsManager& _missionsManager;
 };
 
 }  // namespace Feature::MainMenu

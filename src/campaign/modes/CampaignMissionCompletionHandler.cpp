@@ -23,6 +23,20 @@ constexpr float kLeastRewardMultiplier = 0.001f;
 
 }  // namespace
 
+CampaignMissionCompletionHandler::CampaignMissionCompletionHandler(AbstractContext& context,
+                                                                   Main::API::IRootStateHandler& stateHandler,
+                                                                   GameMode gameMode,
+                                                                   Missions::CampaignLevelId campaignLevelId)
+    : _missionsManager(context.Require<MissionsManager>()),
+      _rewardsService(context.Require<Rewards::RewardsService>()),
+      _inventoryService(context.Require<Inventory::InventoryService>()),
+      _dialogService(context.Require<Dialogs::DialogService>()),
+      _dialogLauncher(context.Require<Dialogs::DialogLauncher>()),
+      _stateHandler(stateHandler),
+      _analytics(context.Require<AnalyticsTracker>()),
+      _gameMode(gameMode),
+      _campaignLevelId(campaignLevelId) {}
+
 void CampaignMissionCompletionHandler::StartBattle(AbstractContext& context, Main::API::IRootStateHandler& stateHandler,
                                                    std::shared_ptr<Gameplay::Configs::GameplayStatePayload> payload) {
   payload->CompletionHandler = std::make_shared<CampaignMissionCompletionHandler>(context, stateHandler, payload->Mode,
@@ -31,28 +45,25 @@ void CampaignMissionCompletionHandler::StartBattle(AbstractContext& context, Mai
 }
 
 void CampaignMissionCompletionHandler::OnGameplayStarted() {
-  auto& analytics = _context.Require<AnalyticsTracker>();
   const int chapter = _campaignLevelId.ChapterIndex;
   const int mission = _campaignLevelId.MissionIndex;
-  if (_gameMode == GameMode::Mission) analytics.OnCampaignFightStarted(chapter, mission);
-  if (_gameMode == GameMode::RadiationZone) analytics.OnRadiationFightStarted(chapter, mission);
+  if (_gameMode == GameMode::Mission) _analytics.OnCampaignFightStarted(chapter, mission);
+  if (_gameMode == GameMode::RadiationZone) _analytics.OnRadiationFightStarted(chapter, mission);
 }
 
 void CampaignMissionCompletionHandler::SendFightCompletedAnalytics() const {
-  auto& analytics = _context.Require<AnalyticsTracker>();
   const int chapter = _campaignLevelId.ChapterIndex;
   const int mission = _campaignLevelId.MissionIndex;
   const Gameplay::SimulationResultType result = _simulationResult.ResultType;
-  if (_gameMode == GameMode::Mission) analytics.OnCampaignFightCompleted(chapter, mission, result);
-  if (_gameMode == GameMode::RadiationZone) analytics.OnRadiationFightCompleted(chapter, mission, result);
+  if (_gameMode == GameMode::Mission) _analytics.OnCampaignFightCompleted(chapter, mission, result);
+  if (_gameMode == GameMode::RadiationZone) _analytics.OnRadiationFightCompleted(chapter, mission, result);
 }
 
 void CampaignMissionCompletionHandler::OnGameplayCompleted(Gameplay::SimulationResult result) {
   _simulationResult = std::move(result);
   SendFightCompletedAnalytics();
-  auto& missions = _context.Require<MissionsManager>();
-  missions.OnGameModeTried(_gameMode);
-  if (IsVictory()) missions.OnMissionComplete(_gameMode, _campaignLevelId);
+  _missionsManager.OnGameModeTried(_gameMode);
+  if (IsVictory()) _missionsManager.OnMissionComplete(_gameMode, _campaignLevelId);
 
   const auto payload = std::make_shared<RewardsScreen::RewardsScreenPayload>();
   const auto noteCoins = [&](Rewards::RewardOriginReason origin, int coins) {
@@ -64,16 +75,15 @@ void CampaignMissionCompletionHandler::OnGameplayCompleted(Gameplay::SimulationR
   if (Rewards::RewardContentExtensions::IsEmpty(payload->Content)) return OnRewardsGiven();
 
   // A won mission cannot be replayed, so its rewards must not wait for somebody else's commit.
-  auto& inventory = _context.Require<Inventory::InventoryService>();
-  inventory.AddContent(payload->Content, GrantReason());
-  inventory.Commit().Forget();
+  _inventoryService.AddContent(payload->Content, GrantReason());
+  _inventoryService.Commit().Forget();
 
   payload->CompletionHandler = shared_from_this();
   _stateHandler.MoveToRewardsScreen(payload);
 }
 
 const Missions::CampaignConfig* CampaignMissionCompletionHandler::ChooseCampaign() const {
-  const Missions::MissionsManagerConfig& config = _context.Require<MissionsManager>().Config();
+  const Missions::MissionsManagerConfig& config = _missionsManager.Config();
   switch (_gameMode) {
     case GameMode::Mission:
       return config.MainCampaign.get();
@@ -110,7 +120,7 @@ int CampaignMissionCompletionHandler::AddEnemiesDefeatedRewards(InventoryContent
 int CampaignMissionCompletionHandler::AddRewards(std::span<const Rewards::SingleRewardConfig> rewards,
                                                  InventoryContent& content, float multiplier) const {
   const int moneyBefore = content.Money;
-  _context.Require<Rewards::RewardsService>().Resolve(rewards, content, multiplier);
+  _rewardsService.Resolve(rewards, content, multiplier);
   return content.Money - moneyBefore;
 }
 
@@ -129,10 +139,10 @@ bool CampaignMissionCompletionHandler::DeservesConversation() const {
 }
 
 void CampaignMissionCompletionHandler::OnRewardsGiven() {
-  if (!DeservesConversation() || !_context.Require<Dialogs::DialogService>().CanRobotTalk()) return OnDialogFinished();
+  if (!DeservesConversation() || !_dialogService.CanRobotTalk()) return OnDialogFinished();
   const Gameplay::SimulationStats& stats = *_simulationResult.SimulationStats;
-  _context.Require<Dialogs::DialogLauncher>().LaunchBattleSuccessRobotConversation(
-      _stateHandler, shared_from_this(), stats.EnemiesKilledByPlayer, stats.EnemiesKilledByCompanion);
+  _dialogLauncher.LaunchBattleSuccessRobotConversation(_stateHandler, shared_from_this(), stats.EnemiesKilledByPlayer,
+                                                       stats.EnemiesKilledByCompanion);
 }
 
 void CampaignMissionCompletionHandler::OnDialogFinished() {

@@ -8,6 +8,23 @@
 #include "shell/navigation/CompletionHandlers.h"
 #include "shell/navigation/IRootStateHandler.h"
 
+namespace Feature::Analytics {
+class AnalyticsTracker;
+}
+namespace Feature::Dialogs {
+class DialogLauncher;
+class DialogService;
+}  // namespace Feature::Dialogs
+namespace Feature::Inventory {
+class InventoryService;
+}
+namespace Feature::Missions {
+class MissionsManager;
+}
+namespace Feature::Rewards {
+class RewardsService;
+}
+
 namespace Feature::Modes {
 
 /// Carries one battle of either campaign from its end back to the menus: progress, rewards and the robot's talk.
@@ -21,8 +38,7 @@ class CampaignMissionCompletionHandler final : public Gameplay::IGameplayComplet
                           std::shared_ptr<Gameplay::Configs::GameplayStatePayload> payload);
 
   CampaignMissionCompletionHandler(AbstractContext& context, Main::API::IRootStateHandler& stateHandler,
-                                   Missions::GameMode gameMode, Missions::CampaignLevelId campaignLevelId)
-      : _context(context), _stateHandler(stateHandler), _gameMode(gameMode), _campaignLevelId(campaignLevelId) {}
+                                   Missions::GameMode gameMode, Missions::CampaignLevelId campaignLevelId);
 
   void OnGameplayStarted() override;
   void OnGameplayCompleted(Gameplay::SimulationResult result) override;
@@ -43,8 +59,13 @@ class CampaignMissionCompletionHandler final : public Gameplay::IGameplayComplet
   const char* GrantReason() const;
   bool DeservesConversation() const;
 
-  AbstractContext& _context;
+  Missions::MissionsManager& _missionsManager;
+  Rewards::RewardsService& _rewardsService;
+  Inventory::InventoryService& _inventoryService;
+  Dialogs::DialogService& _dialogService;
+  Dialogs::DialogLauncher& _dialogLauncher;
   Main::API::IRootStateHandler& _stateHandler;
+  Analytics::AnalyticsTracker& _analytics;
   Missions::GameMode _gameMode;
   Missions::CampaignLevelId _campaignLevelId;
   Gameplay::SimulationResult _simulationResult;

@@ -15,15 +15,15 @@ namespace Feature::Modes {
 using namespace Engine;
 
 void CampaignProgressIndicator::Init(AbstractContext& context, const IAssetProvider& assetProvider) {
-  _context = &context;
   _assetProvider = &assetProvider;
+  _saveFileService = &context.Require<SaveFile::SaveFileService>();
+  _missionsManager = &context.Require<Missions::MissionsManager>();
   UpdateVisualState();
 }
 
 void CampaignProgressIndicator::UpdateVisualState() {
-  if (!_context) return;
-  UpdateVisualState({_context->Require<SaveFile::SaveFileService>().SaveData().GameProgress,
-                     _context->Require<Missions::MissionsManager>().Config(), *_assetProvider});
+  if (!_missionsManager) return;
+  UpdateVisualState({_saveFileService->SaveData().GameProgress, _missionsManager->Config(), *_assetProvider});
 }
 
 void CampaignProgressIndicatorMain::Describe(Fields& fields) {

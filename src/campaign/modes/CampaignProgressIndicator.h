@@ -8,11 +8,15 @@
 #include "framework/assets/AssetProvider.h"
 
 namespace Feature::Missions {
+class MissionsManager;
 struct MissionsManagerConfig;
-}
-namespace Feature::SaveFile::GameProgress {
+}  // namespace Feature::Missions
+namespace Feature::SaveFile {
+class SaveFileService;
+namespace GameProgress {
 struct GameProgressData;
 }
+}  // namespace Feature::SaveFile
 
 namespace Feature::Modes {
 
@@ -32,7 +36,8 @@ class CampaignProgressIndicator : public Engine::Component {
  private:
   virtual void UpdateVisualState(const Sources& sources) = 0;
 
-  AbstractContext* _context = nullptr;
+  SaveFile::SaveFileService* _saveFileService = nullptr;
+  const Missions::MissionsManager* _missionsManager = nullptr;
   const IAssetProvider* _assetProvider = nullptr;
 };
 

@@ -53,9 +53,18 @@ void RadiationZoneModeScreenView::Describe(Fields& fields) {
   fields("_tickForegroundTemplate", _tickForegroundTemplate).Required();
 }
 
+void RadiationZoneModeScreenView::OnCreate() {
+  _backButton->OnClick.Subscribe(this, [this] {
+    if (_delegate) _delegate->OnBackPressed();
+  });
+  _playButton->OnClick.Subscribe(this, [this] {
+    if (_delegate) _delegate->OnPlayPressed();
+  });
+}
+
 void RadiationZoneModeScreenView::Init(AbstractContext& context, IDelegate& delegate) {
-  _playButton->OnClick.Subscribe(this, [&delegate] { delegate.OnPlayPressed(); });
-  _backButton->OnClick.Subscribe(this, [&delegate] { delegate.OnBackPressed(); });
+  _delegate = &delegate;
+  _missionsManager = &context.Require<Missions::MissionsManager>();
   _inventoryConfig = &context.Require<Inventory::InventoryConfigService>();
   _saveFileService = &context.Require<SaveFile::SaveFileService>();
 }
@@ -76,8 +85,8 @@ void RadiationZoneModeScreenView::UpdateVisualState(const ChosenMissionInfo& nex
   _progressText->SetText(Format("{0} / {1}", floor, floors));
   _slider->SetValue(static_cast<float>(floor) / floors);
   _backgroundImage->SetSprite(std::move(backgroundSprite));
-  _rewardsOverview->Init(*_inventoryConfig, Missions::MissionsManager::GetCampaignMissionRewardsOverview(
-                                                *nextMission.CampaignMissionConfig));
+  _rewardsOverview->Init(*_inventoryConfig,
+                         _missionsManager->GetCampaignMissionRewardsOverview(*nextMission.CampaignMissionConfig));
 
   const bool showsBar = !nextMission.IsLastChapterInCampaign();
   _progressBarContainer->SetActive(showsBar);

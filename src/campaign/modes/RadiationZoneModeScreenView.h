@@ -9,6 +9,9 @@
 #include "workshop/menucommon/CharacterPreview.h"
 #include "workshop/widgets/InventoryRewardsOverviewUI.h"
 
+namespace Feature::Missions {
+class MissionsManager;
+}
 namespace Feature::SaveFile {
 class SaveFileService;
 }
@@ -56,6 +59,7 @@ class RadiationZoneModeScreenView final : public Engine::Component {
   void Describe(Engine::Fields& fields) override;
 
  private:
+  void OnCreate() override;
   void RebuildTicks(int floor, int floors) const;
 
   Engine::Ref<Engine::Button> _backButton;
@@ -74,8 +78,10 @@ class RadiationZoneModeScreenView final : public Engine::Component {
   Engine::Ref<Engine::RectTransform> _ticksContainerForeground;
   Engine::Template<Engine::RectTransform> _tickBackgroundTemplate;
   Engine::Template<Engine::RectTransform> _tickForegroundTemplate;
+  const Missions::MissionsManager* _missionsManager = nullptr;
   const Inventory::InventoryConfigService* _inventoryConfig = nullptr;
   SaveFile::SaveFileService* _saveFileService = nullptr;
+  IDelegate* _delegate = nullptr;
 };
 
 }  // namespace Feature::Modes

@@ -65,6 +65,11 @@ void RewardsScreenUI::OnCreate() {
   _continueButton->OnClick.Subscribe(this, &RewardsScreenUI::OnContinueButtonPressed);
 }
 
+void RewardsScreenUI::OnDestroy() {
+  _cancellationTokenSource.Cancel();
+  if (_contentRoot) Tween::KillAll(*_contentRoot);
+}
+
 void RewardsScreenUI::Init(AbstractContext& context) {
   _inventoryService = &context.Require<InventoryService>();
   _inventoryConfig = &context.Require<InventoryConfigService>();
@@ -77,22 +82,28 @@ void RewardsScreenUI::StartAwarding(InventoryContent rewards, std::vector<CoinOr
 
 Task<> RewardsScreenUI::RunRewardsTask(InventoryContent rewards, std::vector<CoinOrigin> coinOriginReasons,
                                        CancellationToken token) {
+  // Each page and the closing step begin only while the pages are still wanted.
   for (const InventoryContentItem& item : rewards.Items) {
+    if (token.IsCancellationRequested()) co_return;
     ShowItem(item);
     co_await RunSinglePageAnimation(token);
   }
   if (rewards.Money > 0) {
+    if (token.IsCancellationRequested()) co_return;
     ShowCoins(rewards.Money, coinOriginReasons);
     co_await RunSinglePageAnimation(token);
   }
   if (rewards.IntelligencePoints > 0) {
+    if (token.IsCancellationRequested()) co_return;
     ShowIntelligencePoints(rewards.IntelligencePoints);
     co_await RunSinglePageAnimation(token);
   }
   if (!rewards.Blueprints.empty()) {
+    if (token.IsCancellationRequested()) co_return;
     ShowBlueprints(rewards.Blueprints);
     co_await RunSinglePageAnimation(token);
   }
+  if (token.IsCancellationRequested()) co_return;
   co_await RunClosingAnimation(token);
   _contentRoot->GetSceneObject().SetActive(false);
   co_await DelayFrames(kClosingFrames, token);
@@ -113,7 +124,12 @@ void RewardsScreenUI::ShowItem(const InventoryContentItem& item) {
   _itemName->SetText(data.ItemName);
   _itemDescription->SetText(data.ItemDescription);
 
-  const auto preview = Instantiate(_previewConfig->TemplateFor(data), _itemIconPlaceholder);
+  // A human's item shows as one whatever its category; only the robot's AI modules have cells of their own.
+  const bool isRobots = data.Owner == InventoryItemOwner::Robot;
+  const auto& cell = !isRobots                                              ? _previewConfig->ItemHuman
+                     : data.ItemCategory == InventoryItemCategory::AIModule ? _previewConfig->AiModule
+                                                                            : _previewConfig->ItemRobot;
+  const auto preview = Instantiate(cell, _itemIconPlaceholder);
   preview->Init(*_inventoryConfig, item);
   preview->AttentionMarks().UpdateAttentionMarks(false, IsNew(item));
   PlaceInRow(*preview, *_itemIconPlaceholder, 0, 1);

@@ -28,6 +28,7 @@ class RewardsScreenUI final : public Engine::Component {
 
  private:
   void OnCreate() override;
+  void OnDestroy() override;
   Engine::Task<> RunRewardsTask(Inventory::InventoryContent rewards, std::vector<CoinOrigin> coinOriginReasons,
                                 Engine::CancellationToken token);
   void PreparePage(std::string_view title, std::string_view layout, Engine::RectTransform& placeholder);
