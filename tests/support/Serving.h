@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -17,6 +18,11 @@ class Serving {
       : _server(server),
         _port(server.bind_to_any_port("127.0.0.1")),
         _thread([&server] { server.listen_after_bind(); }) {
+    // Without a port the server never runs, and the wait below would never end.
+    if (_port < 0) {
+      _thread.join();
+      throw std::runtime_error("no port of the loopback interface is free");
+    }
     while (!server.is_running()) std::this_thread::yield();
   }
   ~Serving() {

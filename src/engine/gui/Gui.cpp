@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Utf8.h"
 
 namespace Engine {
 namespace {
@@ -22,18 +23,13 @@ Vector2 FlipY(Vector2 point) { return {point.x, Screen::Size().y - point.y}; }
 Rect FlipY(const Rect& area) { return {area.x, Screen::Size().y - area.y - area.height, area.width, area.height}; }
 Rect Inset(const Rect& area, Vector2 by) { return Rect::FromCorners(area.Min() + by, area.Max() - by); }
 
-bool StartsCharacter(char byte) { return (byte & 0xc0) != 0x80; }
-
-void RemoveLastCharacter(std::string& text) {
-  while (!text.empty() && !StartsCharacter(text.back())) text.pop_back();
-  if (!text.empty()) text.pop_back();
-}
+void RemoveLastCharacter(std::string& text) { text.erase(Utf8::StartOfPrevious(text, text.size())); }
 
 void ApplyKeystrokes(std::string& text, int maxCharacters, bool takesLineFeeds) {
   for (const Keystroke& stroke : Input::Keystrokes()) {
     if (stroke.key == Key::Backspace) RemoveLastCharacter(text);
     text += stroke.key == Key::Return && takesLineFeeds ? "\n" : stroke.text;
-    while (maxCharacters >= 0 && std::ranges::count_if(text, StartsCharacter) > maxCharacters)
+    while (maxCharacters >= 0 && std::cmp_greater(Utf8::CountCharacters(text), maxCharacters))
       RemoveLastCharacter(text);
   }
 }

@@ -1,5 +1,6 @@
 #include "engine/render/Utf8.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace Engine::Utf8 {
@@ -20,7 +21,7 @@ char32_t Read(std::string_view text, std::size_t& offset) {
 
   char32_t character = lead & (0x7F >> length);
   for (const char byte : text.substr(offset, length - 1)) {
-    if ((byte & 0xC0) != 0x80) return kReplacement;
+    if (!ContinuesCharacter(byte)) return kReplacement;
     character = character << 6 | (byte & 0x3F);
   }
   if (character < kFirstOfLength[length - 1] || !IsCharacter(character)) return kReplacement;
@@ -34,6 +35,15 @@ void Append(std::string& text, char32_t character) {
   const char32_t lengthMark = following == 0 ? 0 : 0xFF80 >> following;
   text += static_cast<char>(lengthMark | character >> 6 * following);
   while (following-- > 0) text += static_cast<char>(0x80 | (character >> 6 * following & 0x3F));
+}
+
+std::size_t CountCharacters(std::string_view text) {
+  return static_cast<std::size_t>(std::ranges::count_if(text, [](char byte) { return !ContinuesCharacter(byte); }));
+}
+
+std::size_t StartOfPrevious(std::string_view text, std::size_t offset) {
+  while (offset > 0 && ContinuesCharacter(text[--offset])) continue;
+  return offset;
 }
 
 }  // namespace Engine::Utf8

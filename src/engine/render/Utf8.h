@@ -14,4 +14,13 @@ char32_t Read(std::string_view text, std::size_t& offset);
 
 void Append(std::string& text, char32_t character);
 
+/// Whether the byte carries on a character that an earlier byte began.
+constexpr bool ContinuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+/// The bytes that begin a character: as many as there are characters in well-formed text.
+std::size_t CountCharacters(std::string_view text);
+
+/// Where the character that ends at `offset` begins; 0 when there is none before it.
+std::size_t StartOfPrevious(std::string_view text, std::size_t offset);
+
 }  // namespace Engine::Utf8

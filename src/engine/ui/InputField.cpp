@@ -16,7 +16,6 @@ namespace {
 
 constexpr float kBlinkSeconds = 1;
 
-bool ContinuesCharacter(char byte) { return (byte & 0xC0) == 0x80; }
 bool IsControlCharacter(char32_t character) { return character < ' ' || character == 0x7F; }
 
 }  // namespace
@@ -76,7 +75,7 @@ bool InputField::IsTouchedElsewhere() const {
 }
 
 void InputField::Insert(std::string_view typed) {
-  auto room = _maxLength - std::ranges::count_if(_text, std::not_fn(ContinuesCharacter));
+  auto room = _maxLength - static_cast<std::ptrdiff_t>(Utf8::CountCharacters(_text));
   std::string accepted;
   for (std::size_t offset = 0; offset < typed.size() && room > 0;) {
     const char32_t character = Utf8::Read(typed, offset);
@@ -106,11 +105,7 @@ void InputField::Press(Key key) {
   }
 }
 
-std::size_t InputField::OffsetBeforeCaret() const {
-  std::size_t offset = _caretOffset;
-  while (offset > 0 && ContinuesCharacter(_text[--offset])) continue;
-  return offset;
-}
+std::size_t InputField::OffsetBeforeCaret() const { return Utf8::StartOfPrevious(_text, _caretOffset); }
 
 std::size_t InputField::OffsetAfterCaret() const {
   std::size_t offset = _caretOffset;

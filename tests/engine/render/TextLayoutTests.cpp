@@ -45,6 +45,15 @@ TEST(Utf8, ABadByteCostsOnlyItself) {
   }
 }
 
+TEST(Utf8, StepsBackByWholeCharacters) {
+  const std::string_view text = "aé€😀";
+  std::vector<std::size_t> starts;
+  for (std::size_t offset = text.size(); offset > 0;) starts.push_back(offset = Utf8::StartOfPrevious(text, offset));
+  EXPECT_THAT(starts, ElementsAre(6, 3, 1, 0));
+  EXPECT_EQ(Utf8::CountCharacters(text), 4u);
+  EXPECT_EQ(Utf8::StartOfPrevious("z\x80\x80", 3), 0u);  // stray continuations go with the character before them
+}
+
 TEST(TextLayout, WrapsBetweenWordsAndInsideOnlyThoseTooLongForALine) {
   const TextStyle style{.wrap = true};
   const Rect box{0, 0, TextLayout::Measure("nnn nnn", {}, 0).x, 500};
