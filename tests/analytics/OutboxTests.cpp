@@ -5,6 +5,7 @@
 #include "analytics/consent/ConsentManager.h"
 #include "analytics/proxies/AdjustProxy.h"
 #include "analytics/sessions/SessionTracker.h"
+#include "engine/render/Screen.h"
 #include "platform/Device.h"
 #include "platform/Outbox.h"
 #include "playtest/Playtest.h"
@@ -112,7 +113,7 @@ TEST_F(Reports, DamagedStateCountsAsAbsentAndAHandheldIsMeasured) {
   Start();
   Platform::Device& device = Platform::Device::Current();
   device.kind = Platform::DeviceKind::Handheld;
-  device.dotsPerInch = 200;
+  Engine::Screen::SetDpi(200);
   device.platformCode = 11;
   device.advertisingIdInfo = {"ad-id", false};
   _game->Wait(1);
