@@ -98,6 +98,26 @@ TEST_F(Reports, OnlyALongAbsenceStartsANewSessionAndNoAbsenceCountsAsPlay) {
   EXPECT_NEAR(*_properties["time_spent_in_game"].AsNumber(), 10, 0.5);
 }
 
+TEST_F(Reports, ANaturalInterruptionCountsLongFramesAndLostFocusInFull) {
+  auto& tracker = Start().Service<Quillfen::Sessions::SessionTracker>();
+  _game->Wait(1);
+  const auto played = [&, start = tracker.GetSessionData().SessionDuration] {
+    return tracker.GetSessionData().SessionDuration - start;
+  };
+  auto interruption = tracker.StartNaturalInterruption();
+  _game->GetRuntime().SetFocus(false);
+  _game->RunFrame(9);
+  _game->RunFrame(9);
+  _game->GetRuntime().SetFocus(true);
+  _game->RunFrame(1);
+  EXPECT_NEAR(played(), 19, 0.1);
+
+  interruption.Dispose();
+  _game->RunFrame(9);
+  EXPECT_NEAR(played(), 24, 0.1);
+  EXPECT_EQ(tracker.GetSessionData().SessionNumber, 1);
+}
+
 TEST_F(Reports, ALaterAttributionChangesOnlyTheActiveSet) {
   Start().Wait(1);
   _game->Service<AdjustProxy>().AttributionChanged.Raise({{.Network = "Posters", .CostAmount = 1.5}});
