@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "analytics/consent/ConsentManager.h"
+#include "analytics/consent/ConsentAnalytics.h"
 #include "analytics/proxies/AdjustProxy.h"
 #include "analytics/sessions/SessionTracker.h"
 #include "engine/render/Screen.h"
@@ -194,6 +194,11 @@ TEST_F(Reports, ConsentIsNotAskedForUntilSomebodyStartsIt) {
   region.requiresConsent = true;
   EXPECT_EQ(consent.UpdateConsentInformationAsync().GetResult(), Obtained);
   EXPECT_TRUE(consent.CanRequestAds());
+
+  _game->Service<Quillfen::Consent::ConsentAnalytics>().OnConsentStatusChanged(NotRequired);
+  _game->Close();
+  EXPECT_THAT(_data.Read("outbox/product-analytics.jsonl"),
+              testing::HasSubstr(R"({"event":"ADSCONSENT_POPUP_RESULT","parameters":{"result":"NotRequired"}})"));
 }
 
 }  // namespace
