@@ -25,7 +25,6 @@ struct Device final : Engine::System {
   /// The code of a player on Linux.
   int platformCode = 13;
   DeviceKind kind = DeviceKind::Desktop;
-  float dotsPerInch = 0;
   std::optional<AdvertisingIdInfo> advertisingIdInfo;
 };
 

@@ -2,9 +2,10 @@
 
 #include <sstream>
 
-#include "analytics/consent/ConsentManager.h"
+#include "analytics/consent/ConsentAnalytics.h"
 #include "analytics/proxies/AdjustProxy.h"
 #include "analytics/sessions/SessionTracker.h"
+#include "engine/render/Screen.h"
 #include "platform/Device.h"
 #include "platform/Outbox.h"
 #include "playtest/Playtest.h"
@@ -97,6 +98,26 @@ TEST_F(Reports, OnlyALongAbsenceStartsANewSessionAndNoAbsenceCountsAsPlay) {
   EXPECT_NEAR(*_properties["time_spent_in_game"].AsNumber(), 10, 0.5);
 }
 
+TEST_F(Reports, ANaturalInterruptionCountsLongFramesAndLostFocusInFull) {
+  auto& tracker = Start().Service<Quillfen::Sessions::SessionTracker>();
+  _game->Wait(1);
+  const auto played = [&, start = tracker.GetSessionData().SessionDuration] {
+    return tracker.GetSessionData().SessionDuration - start;
+  };
+  auto interruption = tracker.StartNaturalInterruption();
+  _game->GetRuntime().SetFocus(false);
+  _game->RunFrame(9);
+  _game->RunFrame(9);
+  _game->GetRuntime().SetFocus(true);
+  _game->RunFrame(1);
+  EXPECT_NEAR(played(), 19, 0.1);
+
+  interruption.Dispose();
+  _game->RunFrame(9);
+  EXPECT_NEAR(played(), 24, 0.1);
+  EXPECT_EQ(tracker.GetSessionData().SessionNumber, 1);
+}
+
 TEST_F(Reports, ALaterAttributionChangesOnlyTheActiveSet) {
   Start().Wait(1);
   _game->Service<AdjustProxy>().AttributionChanged.Raise({{.Network = "Posters", .CostAmount = 1.5}});
@@ -112,7 +133,7 @@ TEST_F(Reports, DamagedStateCountsAsAbsentAndAHandheldIsMeasured) {
   Start();
   Platform::Device& device = Platform::Device::Current();
   device.kind = Platform::DeviceKind::Handheld;
-  device.dotsPerInch = 200;
+  Engine::Screen::SetDpi(200);
   device.platformCode = 11;
   device.advertisingIdInfo = {"ad-id", false};
   _game->Wait(1);
@@ -173,6 +194,11 @@ TEST_F(Reports, ConsentIsNotAskedForUntilSomebodyStartsIt) {
   region.requiresConsent = true;
   EXPECT_EQ(consent.UpdateConsentInformationAsync().GetResult(), Obtained);
   EXPECT_TRUE(consent.CanRequestAds());
+
+  _game->Service<Quillfen::Consent::ConsentAnalytics>().OnConsentStatusChanged(NotRequired);
+  _game->Close();
+  EXPECT_THAT(_data.Read("outbox/product-analytics.jsonl"),
+              testing::HasSubstr(R"({"event":"ADSCONSENT_POPUP_RESULT","parameters":{"result":"NotRequired"}})"));
 }
 
 }  // namespace

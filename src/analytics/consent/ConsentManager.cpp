@@ -42,14 +42,15 @@ Engine::Task<ConsentStatus> ConsentManager::UpdateConsentInformationAsync() {
 
 Engine::Task<ConsentStatus> ConsentManager::ShowPrivacyOptionsAsync() {
   const Engine::CompletionSource<ConsentStatus> result;
-  if (ConsentInformation::Current().PrivacyOptionsRequirementStatus() == ConsentInformation::kNotRequired) {
-    CompleteConsentProcess(result);
-  } else {
+  const int requirement = ConsentInformation::Current().PrivacyOptionsRequirementStatus();
+  if (requirement == ConsentInformation::kRequired || requirement == ConsentInformation::kUnknown) {
     _logger.LogInfo("Showing Privacy Options/Consent Form");
     ConsentForm::ShowPrivacyOptionsForm([this, result](const Failure& error) {
       Report(error, "Privacy Form Error: {0}, Error Code: {1}");
       CompleteConsentProcess(result);
     });
+  } else {
+    CompleteConsentProcess(result);
   }
   return result.GetTask();
 }

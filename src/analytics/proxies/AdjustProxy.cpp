@@ -23,13 +23,18 @@ AdjustProxy::AdjustProxy(AdjustConfiguration configuration, Identity::Installati
       _installationToken(installationToken) {}
 
 void AdjustProxy::Initialize() {
-  AdjustConfig config{.AppToken = _configuration.AndroidAppToken(),
+  const std::string& appToken = _configuration.AndroidAppToken();
+  std::string installationToken = _installationToken.GetToken().Token;
+  _adjustObject = Engine::SceneObject::Create("Adjust");
+  _adjustObject->AddComponent<Adjust>();
+
+  AdjustConfig config{.AppToken = appToken,
                       .Environment = AdjustEnvironment::Production,
                       .LogLevel = AdjustLogLevel::Verbose,
                       .IsSendingInBackgroundEnabled = _configuration.IsSendingInBackgroundEnabled(),
                       .IsCostDataInAttributionEnabled = _configuration.IsCostDataInAttributionEnabled(),
                       .AttConsentWaitingInterval = _configuration.AttConsentWaitingInterval(),
-                      .ExternalDeviceId = _installationToken.GetToken().Token,
+                      .ExternalDeviceId = std::move(installationToken),
                       .AttributionChangedDelegate = [self = Engine::Ref(this)](const AdjustAttribution& attribution) {
                         if (self) self->OnAttributionChanged(attribution);
                       }};
@@ -37,9 +42,6 @@ void AdjustProxy::Initialize() {
     config.SetUrlStrategy(_configuration.UrlStrategyDomains(), _configuration.UrlStrategySubdomains(),
                           _configuration.UrlStrategyDataResidency());
   }
-
-  _adjustObject = Engine::SceneObject::Create("Adjust");
-  _adjustObject->AddComponent<Adjust>();
   Adjust::InitSdk(std::move(config));
   _logger.LogInfo("Adjust Proxy initialized");
 }

@@ -48,6 +48,7 @@ class SessionTracker final : public Engine::Object,
   void Initialize(std::shared_ptr<ISessionData> sessionData);
   void Dispose() override;
 
+  const Logging::Logger& Logger() const { return _logger; }
   SessionDataSnapshot GetSessionData() const { return SessionDataSnapshot(*_sessionData); }
   NaturalInterruption StartNaturalInterruption();
 

@@ -11,36 +11,20 @@
 namespace Quillfen::UserProperties {
 namespace {
 
-using Record = CommonUserPropertiesData;
-using Text = CommonUserPropertiesTracker::Property<std::string>;
-using Count = CommonUserPropertiesTracker::Property<int>;
-
-constexpr Text Uuid{&Record::uuid, "uuid"};
-constexpr Text App{&Record::app, "app"};
-constexpr Text CohortDay{&Record::cohortDay, "cohort_day"};
-constexpr Text StartVersion{&Record::startVersion, "start_version"};
-constexpr Text DeviceType{&Record::deviceType, "device_type"};
-constexpr Text Idfv{&Record::idfv, "idfv"};
-constexpr Text InstallParametersUpdated{&Record::installParametersUpdated, "install_parameters_updated"};
-constexpr Text PlatformName{&Record::platform, "platform"};
-constexpr Text AppVersion{&Record::appVersion, "app_version"};
-constexpr Count DaysAfterInstall{&Record::daysAfterInstall, "days_after_install"};
-constexpr Count ActiveDaysAfterInstall{&Record::activeDaysAfterInstall, "active_days_after_install"};
-constexpr Text IdfaGaid{&Record::idfaGaid, "idfa_gaid"};
-constexpr CommonUserPropertiesTracker::Property<bool> IsLAT{&Record::isLAT, "isLAT"};
+using Tracker = CommonUserPropertiesTracker;
+using Text = Tracker::Text;
+using Count = Tracker::Count;
 
 struct AttributionProperties {
   Text Adid, Network, Adgroup, Campaign, Creative, CostAmount;
 };
 
-constexpr AttributionProperties kInitialAttribution{
-    {&Record::adjustAdidInit, "adjust_adid_init"},         {&Record::adjustNetworkInit, "adjust_network_init"},
-    {&Record::adjustAdgroupInit, "adjust_adgroup_init"},   {&Record::adjustCampaignInit, "adjust_campaign_init"},
-    {&Record::adjustCreativeInit, "adjust_creative_init"}, {&Record::adjustCostAmountInit, "adjust_costAmount_init"}};
-constexpr AttributionProperties kActiveAttribution{
-    {&Record::adjustAdidAct, "adjust_adid_act"},         {&Record::adjustNetworkAct, "adjust_network_act"},
-    {&Record::adjustAdgroupAct, "adjust_adgroup_act"},   {&Record::adjustCampaignAct, "adjust_campaign_act"},
-    {&Record::adjustCreativeAct, "adjust_creative_act"}, {&Record::adjustCostAmountAct, "adjust_costAmount_act"}};
+constexpr AttributionProperties kInitialAttribution{Tracker::AdjustAdidInit,     Tracker::AdjustNetworkInit,
+                                                    Tracker::AdjustAdgroupInit,  Tracker::AdjustCampaignInit,
+                                                    Tracker::AdjustCreativeInit, Tracker::AdjustCostAmountInit};
+constexpr AttributionProperties kActiveAttribution{Tracker::AdjustAdidAct,     Tracker::AdjustNetworkAct,
+                                                   Tracker::AdjustAdgroupAct,  Tracker::AdjustCampaignAct,
+                                                   Tracker::AdjustCreativeAct, Tracker::AdjustCostAmountAct};
 
 std::string Today() { return Engine::ToString(Engine::Clock::UtcNow(), "yyyy-MM-dd"); }
 
@@ -77,11 +61,6 @@ CommonUserPropertiesTracker::CommonUserPropertiesTracker(UserPropertiesService& 
       _adjustProxy(adjustProxy),
       _logger(Logging::Logger::GetLogger<CommonUserPropertiesTracker>(isLoggingEnabled)) {}
 
-template <typename T>
-void CommonUserPropertiesTracker::Set(const Property<T>& property, std::type_identity_t<T> value) {
-  _userPropertiesService.SetUserProperty(property.key, Data.*property.field = std::move(value));
-}
-
 void CommonUserPropertiesTracker::SetOrRemove(const Text& property, const std::optional<std::string>& value) {
   if (value) return Set(property, *value);
   (Data.*property.field).clear();
@@ -108,8 +87,8 @@ void CommonUserPropertiesTracker::SendStoredProperties() {
       if (!(Data.*property.field).empty()) Set(property, Data.*property.field);
     }
   };
-  sendTexts({Uuid, App, CohortDay, StartVersion, DeviceType, Idfv, InstallParametersUpdated, PlatformName, AppVersion,
-             IdfaGaid});
+  sendTexts(
+      {Uuid, App, CohortDay, StartVersion, DeviceType, Idfv, InstallParametersUpdated, Platform, AppVersion, IdfaGaid});
   for (const AttributionProperties& set : {kInitialAttribution, kActiveAttribution}) {
     sendTexts({set.Adid, set.Network, set.Adgroup, set.Campaign, set.Creative, set.CostAmount});
   }
@@ -126,17 +105,16 @@ void CommonUserPropertiesTracker::SetFirstSessionProperties() {
   if (Data.app.empty()) Set(App, device.productName);
   if (!DaysSince(Data.cohortDay)) Set(CohortDay, Today());
   if (Data.startVersion.empty()) Set(StartVersion, Engine::Application::Version());
-  if (Data.platform.empty()) Set(PlatformName, NameOfPlatform(device.platformCode));
+  if (Data.platform.empty()) Set(Platform, NameOfPlatform(device.platformCode));
   _logger.LogInfo("First session properties initialized");
 }
 
 void CommonUserPropertiesTracker::SetEveryLaunchProperties() {
-  const AdvertisingData advertising = GoogleAdvertisingIdentifierManager::GetAdvertisingData();
   Set(DeviceType, DetectDeviceType());
   Set(AppVersion, Engine::Application::Version());
   Set(Idfv, "");
-  Set(IdfaGaid, advertising.AdvertisingId);
-  Set(IsLAT, !advertising.IsTrackingAllowed);
+  Set(IdfaGaid, GoogleAdvertisingIdentifierManager::GetAdvertisingData().AdvertisingId);
+  Set(IsLAT, !GoogleAdvertisingIdentifierManager::GetAdvertisingData().IsTrackingAllowed);
   CountDays();
   _logger.LogInfo("Every launch properties initialized");
 }
@@ -155,12 +133,13 @@ std::string CommonUserPropertiesTracker::DetectDeviceType() const {
   const Platform::Device& device = Platform::Device::Current();
   if (device.kind != Handheld)
     return device.kind == Desktop ? "desktop" : device.kind == Console ? "console" : "unknown";
-  if (device.dotsPerInch <= 0) {
-    _logger.LogWarning("Invalid DPI value: {0}, defaulting to phone", device.dotsPerInch);
+  const float dpi = Engine::Screen::Dpi();
+  if (dpi <= 0) {
+    _logger.LogWarning("Invalid DPI value: {0}, defaulting to phone", dpi);
     return "phone";
   }
   constexpr float kSmallestTabletInches = 7;
-  return (Engine::Screen::Size() / device.dotsPerInch).Length() >= kSmallestTabletInches ? "tablet" : "phone";
+  return (Engine::Screen::Size() / dpi).Length() >= kSmallestTabletInches ? "tablet" : "phone";
 }
 
 void CommonUserPropertiesTracker::OnAttributionChanged(const Analytics::Attribution& attribution) {

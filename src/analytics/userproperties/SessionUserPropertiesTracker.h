@@ -32,9 +32,13 @@ class SessionUserPropertiesTracker final : public Engine::Object,
   void OnBeforeJsonProcessing() override { UpdateTimeSpent(); }
   void PreProcessEvent(Analytics::AnalyticsEventData& eventData) override;
 
- private:
+  // Each keeps the value in the record and sends it at once.
+  int Session() const { return Data.session; }
   void SetSession(int session);
+  float TimeSpentInGame() const { return Data.timeSpentInGame; }
   void SetTimeSpentInGame(float seconds);
+
+ private:
   void UpdateSessionCount();
   void UpdateTimeSpent();
   void OnSessionEnded(const Sessions::SessionDataSnapshot& snapshot);
