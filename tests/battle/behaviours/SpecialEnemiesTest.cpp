@@ -1,5 +1,4 @@
 #include "battle/SparringTest.h"
-#include "battle/abilities/GrenadeAbility.h"
 #include "battle/abilities/MissilesAbility.h"
 #include "battle/behaviours/HealerBehaviour.h"
 #include "battle/behaviours/SniperBehaviour.h"
@@ -151,7 +150,7 @@ TEST_F(SpecialEnemies, ASwarmRobotFacesWhereItFlies) {
 TEST_F(SpecialEnemies, TheBossUsesAllItsAbilities) {
   Player()->Body()->SetBodyType(BodyType::Static);
   const Fighter boss = Arrive("SkinBoss", 7, false);
-  EXPECT_TRUE(WaitUntil([&] { return !All<Grenade>().empty(); }, 30));
+  EXPECT_TRUE(WaitUntil([&] { return Player()->IsFrozen(); }, 60));
   EXPECT_TRUE(WaitUntil([&] { return !All<Missile>().empty(); }, 30));
   Hurt(boss, 400);
   EXPECT_TRUE(WaitUntil([&] { return boss->Health().IsProtectedByShield(); }, 30));
