@@ -35,6 +35,9 @@ class IRobotState {
 /// robot changing its mind back and forth in a fight asks for no memory.
 class RobotStates {
  public:
+  /// Room for every kind of state that the game has, taken while the robot spawns.
+  RobotStates() { _spares.reserve(kKindsAhead); }
+
   template <typename State, typename... Args>
   IRobotState::Next Make(Args&&... args) {
     const std::size_t kind = KindOf<State>();
@@ -57,6 +60,8 @@ class RobotStates {
     static const std::size_t kind = NewKind();
     return kind;
   }
+
+  static constexpr std::size_t kKindsAhead = 32;
 
   std::vector<std::shared_ptr<void>> _spares;
 };
