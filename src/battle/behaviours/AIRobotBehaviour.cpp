@@ -30,7 +30,9 @@ void AIRobotBehaviour::OnPhysicsStep() {
     UpdateAimingTarget();
     _reactionTimer = _characterConfig.Behaviour.ReactionDelay();
   }
-  if (_currentState) _currentState = _currentState->Update();
+  if (!_currentState) return;
+  IRobotState::Next next = _currentState->Update();
+  if (next != _currentState) _currentState = std::move(next);
 }
 
 void AIRobotBehaviour::UpdateAimingTarget() {

@@ -29,11 +29,13 @@ class AIRobotBehaviour : public CharacterBehaviour, public IRobotStateContext {
  protected:
   void OnPhysicsStep() override;
   virtual void UpdateAimingTarget();
+  RobotStates& States() override { return _states; }
 
   /// None once a state has ended the run.
   std::shared_ptr<IRobotState> _currentState;
 
  private:
+  RobotStates _states;
   Engine::LayerMask _obstaclesLayerMask;
 
   Engine::Ref<Character> _target;

@@ -28,7 +28,7 @@ void CompanionBehaviour::OnStart() {
   if (_emojis) _emojis->Init(Self());
   const Configs::CompanionBehaviourConfig& config = _context->GetCompanionBehaviourConfig();
   ApplySkills(config);
-  _currentState = std::make_shared<CompanionIdleState>(*this, config);
+  _currentState = Enter<CompanionIdleState>(config);
 }
 
 void CompanionBehaviour::ApplySkills(const Configs::CompanionBehaviourConfig& config) {

@@ -12,7 +12,6 @@
 namespace Feature::Gameplay {
 
 using namespace Engine;
-using std::make_shared;
 
 namespace {
 
@@ -31,12 +30,12 @@ float DistanceTo(const IRobotStateContext& robot, const Ref<Character>& other) {
 }  // namespace
 
 IRobotState::Next CompanionIdleState::Update() {
-  if (_context.Self().IsDead()) return make_shared<CompanionDeadState>(_context, _config);
+  if (_context.Self().IsDead()) return _context.Enter<CompanionDeadState>(_config);
 
   // The robot's eyes may still rest on a corpse, which is no reason to stay away from the player.
   const Ref<Character> target = _context.TargetEnemy();
   if (IsAlive(target) && DistanceTo(_context, target) < _config.FollowEnemyRadius) {
-    return make_shared<CompanionRangedAttackState>(_context, _config);
+    return _context.Enter<CompanionRangedAttackState>(_config);
   }
 
   _idleTimer -= Clock::PhysicsStep();
@@ -44,23 +43,23 @@ IRobotState::Next CompanionIdleState::Update() {
 
   const Ref<Character>& player = PlayerOf(_context);
   if (IsAlive(player) && DistanceTo(_context, player) > _config.FollowPlayerRadius) {
-    return make_shared<CompanionReturnToPlayerState>(_context, _config);
+    return _context.Enter<CompanionReturnToPlayerState>(_config);
   }
-  return IsAlive(target) ? make_shared<CompanionRangedAttackState>(_context, _config) : Stay();
+  return IsAlive(target) ? _context.Enter<CompanionRangedAttackState>(_config) : Stay();
 }
 
 IRobotState::Next CompanionWalkingState::BreakOffAttack() const {
   const Character& self = _context.Self();
-  if (self.IsDead()) return make_shared<CompanionDeadState>(_context, _config);
-  if (!IsAlive(_context.TargetEnemy())) return make_shared<CompanionIdleState>(_context, _config);
-  if (IsBadlyHurt(self) && HappensNow(_config.RetreatMTTH)) return make_shared<CompanionRetreat>(_context, _config);
+  if (self.IsDead()) return _context.Enter<CompanionDeadState>(_config);
+  if (!IsAlive(_context.TargetEnemy())) return _context.Enter<CompanionIdleState>(_config);
+  if (IsBadlyHurt(self) && HappensNow(_config.RetreatMTTH)) return _context.Enter<CompanionRetreat>(_config);
   return nullptr;
 }
 
 IRobotState::Next CompanionRangedAttackState::Update() {
   if (Next next = BreakOffAttack()) return next;
   if (DecidesToCharge(_context.Self(), _config.SwitchToMeleeMTTH)) {
-    return make_shared<CompanionMeleeAttackState>(_context, _config);
+    return _context.Enter<CompanionMeleeAttackState>(_config);
   }
   _firingPosition.Tick();
   FollowPath();
@@ -76,10 +75,10 @@ IRobotState::Next CompanionMeleeAttackState::Update() {
 Vector2 CompanionMeleeAttackState::Destination() { return _context.TargetEnemy()->Position(); }
 
 IRobotState::Next CompanionReturnToPlayerState::Update() {
-  if (_context.Self().IsDead()) return make_shared<CompanionDeadState>(_context, _config);
+  if (_context.Self().IsDead()) return _context.Enter<CompanionDeadState>(_config);
   const Ref<Character>& player = PlayerOf(_context);
   if (!IsAlive(player) || DistanceTo(_context, player) < _config.FollowPlayerRadius / 2) {
-    return make_shared<CompanionIdleState>(_context, _config);
+    return _context.Enter<CompanionIdleState>(_config);
   }
   FollowPath();
   return Stay();
@@ -89,10 +88,10 @@ Vector2 CompanionReturnToPlayerState::Destination() { return PlayerOf(_context)-
 
 IRobotState::Next CompanionRetreat::Update() {
   const Character& self = _context.Self();
-  if (self.IsDead()) return make_shared<CompanionDeadState>(_context, _config);
+  if (self.IsDead()) return _context.Enter<CompanionDeadState>(_config);
   _timer -= Clock::PhysicsStep();
   if (!IsAlive(_context.TargetEnemy()) || self.Health().HealthRatio() > kRecoveredRatio || _timer < 0) {
-    return make_shared<CompanionIdleState>(_context, _config);
+    return _context.Enter<CompanionIdleState>(_config);
   }
   _updateDirectionTimer -= Clock::PhysicsStep();
   if (_updateDirectionTimer < 0) UpdateDirection();

@@ -22,11 +22,11 @@ void EnemyBehaviour::Describe(Fields& fields) {
   fields("_config", _config);
 }
 
-void EnemyBehaviour::OnStart() { _currentState = std::make_shared<EnemyIdleState>(*this, _config); }
+void EnemyBehaviour::OnStart() { _currentState = Enter<EnemyIdleState>(_config); }
 
 IRobotState::Next EnemyIdleState::Update() {
-  if (_context.Self().IsDead()) return std::make_shared<EnemyDeadState>(_context, _config.DestructionDelay);
-  if (IsAlive(_context.TargetEnemy())) return std::make_shared<EnemyAttackState>(_context, _config);
+  if (_context.Self().IsDead()) return _context.Enter<EnemyDeadState>(_config.DestructionDelay);
+  if (IsAlive(_context.TargetEnemy())) return _context.Enter<EnemyAttackState>(_config);
   return Stay();
 }
 
@@ -37,8 +37,8 @@ EnemyAttackState::EnemyAttackState(IRobotStateContext& context, const EnemyBehav
 
 IRobotState::Next EnemyAttackState::Update() {
   const Character& self = _context.Self();
-  if (self.IsDead()) return std::make_shared<EnemyDeadState>(_context, _config.DestructionDelay);
-  if (!IsAlive(_context.TargetEnemy())) return std::make_shared<EnemyIdleState>(_context, _config);
+  if (self.IsDead()) return _context.Enter<EnemyDeadState>(_config.DestructionDelay);
+  if (!IsAlive(_context.TargetEnemy())) return _context.Enter<EnemyIdleState>(_config);
 
   _firingPosition.Tick();
   _melee = _melee ? !IsBadlyHurt(self) : DecidesToCharge(self, _config.SwitchToMeleeMTTH);

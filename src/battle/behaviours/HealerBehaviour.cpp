@@ -37,7 +37,7 @@ void HealerBehaviour::Describe(Fields& fields) {
   fields("HealingRayPrefab", _healingRayPrefab).Required();
 }
 
-void HealerBehaviour::OnStart() { _currentState = std::make_shared<HealerRetreatState>(*this, _config); }
+void HealerBehaviour::OnStart() { _currentState = States().Make<HealerRetreatState>(*this, _config); }
 
 void HealerBehaviour::UpdatePatients() {
   for (HealingRayInfo& info : _healingRays) {
@@ -96,7 +96,7 @@ HealerRetreatState::HealerRetreatState(HealerBehaviour& behaviour, const HealerB
 IRobotState::Next HealerRetreatState::Update() {
   const Character& self = _context.Self();
   self.IsDead() || self.IsFrozen() ? _behaviour.ReleasePatients() : _behaviour.UpdatePatients();
-  if (self.IsDead()) return std::make_shared<EnemyDeadState>(_context, _config.DestructionDelay);
+  if (self.IsDead()) return _context.Enter<EnemyDeadState>(_config.DestructionDelay);
   FollowPath();
   return Stay();
 }

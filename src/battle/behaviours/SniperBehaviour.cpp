@@ -51,7 +51,7 @@ void SniperBehaviour::Describe(Fields& fields) {
 }
 
 void SniperBehaviour::OnStart() {
-  _currentState = std::make_shared<SniperAimingState>(*this, _config);
+  _currentState = Enter<SniperAimingState>(_config);
   _weaponShooting = Self().GetComponentInChildren<SniperWeaponShooting>();
 }
 
@@ -71,8 +71,8 @@ SniperAimingState::SniperAimingState(IRobotStateContext& context, const SniperBe
     : PathfindingState(context, config.PathfindingDelay, config.PathfindingDeltaDistance), _config(config) {}
 
 IRobotState::Next SniperAimingState::Update() {
-  if (_context.Self().IsDead()) return std::make_shared<EnemyDeadState>(_context, _config.DestructionDelay);
-  if (DistanceToTarget(_context) < _config.SafeDistance) return std::make_shared<SniperRunAwayState>(_context, _config);
+  if (_context.Self().IsDead()) return _context.Enter<EnemyDeadState>(_config.DestructionDelay);
+  if (DistanceToTarget(_context) < _config.SafeDistance) return _context.Enter<SniperRunAwayState>(_config);
   FollowPath();
   return Stay();
 }
@@ -101,13 +101,13 @@ std::optional<Vector2> SniperAimingState::CheckDirection(Vector2 target, Vector2
 }
 
 IRobotState::Next SniperRunAwayState::Update() {
-  if (_context.Self().IsDead()) return std::make_shared<EnemyDeadState>(_context, _config.DestructionDelay);
+  if (_context.Self().IsDead()) return _context.Enter<EnemyDeadState>(_config.DestructionDelay);
   if (DistanceToTarget(_context) > kComfortableDistance * _config.SafeDistance)
-    return std::make_shared<SniperAimingState>(_context, _config);
+    return _context.Enter<SniperAimingState>(_config);
 
   _timer -= Clock::PhysicsStep();
   if (_timer >= 0) return Stay();
-  if (!UpdateDirection()) return std::make_shared<SniperRunToTheCorner>(_context, _config);
+  if (!UpdateDirection()) return _context.Enter<SniperRunToTheCorner>(_config);
   _timer = EscapeRoute::kUpdateDelay;
   return Stay();
 }
@@ -130,9 +130,9 @@ SniperRunToTheCorner::SniperRunToTheCorner(IRobotStateContext& context, const Sn
 }
 
 IRobotState::Next SniperRunToTheCorner::Update() {
-  if (_context.Self().IsDead()) return std::make_shared<EnemyDeadState>(_context, _config.DestructionDelay);
+  if (_context.Self().IsDead()) return _context.Enter<EnemyDeadState>(_config.DestructionDelay);
   if (DistanceToTarget(_context) > kHidingDistance * _config.SafeDistance)
-    return std::make_shared<SniperAimingState>(_context, _config);
+    return _context.Enter<SniperAimingState>(_config);
   FollowPath();
   return Stay();
 }

@@ -7,12 +7,22 @@
 namespace Engine {
 namespace {
 
+void Unlink(Detail::CancellationState& state) {
+  if (const auto parent = std::exchange(state.parent, {}).lock()) {
+    std::erase_if(parent->callbacks, [&](const auto& each) { return each.first == state.parentRegistration; });
+  }
+}
+
 void CancelState(Detail::CancellationState& state) {
+  if (state.isCancelled) return;
   state.isCancelled = true;
+  Unlink(state);
   for (const auto& [registration, callback] : std::exchange(state.callbacks, {})) callback();
 }
 
 }  // namespace
+
+Detail::CancellationState::~CancellationState() { Unlink(*this); }
 
 void CancellationToken::ThrowIfCancellationRequested() const {
   if (IsCancellationRequested()) throw OperationCanceledError();
@@ -36,9 +46,13 @@ void CancellationToken::Unregister(std::uint64_t registration) const {
 CancellationSource::CancellationSource() { _token._state = std::make_shared<Detail::CancellationState>(); }
 
 CancellationSource::CancellationSource(const CancellationToken& parent) : CancellationSource() {
-  parent.Register([child = std::weak_ptr(_token._state)] {
+  const std::uint64_t registration = parent.Register([child = std::weak_ptr(_token._state)] {
     if (const auto state = child.lock()) CancelState(*state);
   });
+  if (registration != 0) {
+    _token._state->parent = parent._state;
+    _token._state->parentRegistration = registration;
+  }
 }
 
 void CancellationSource::Cancel() const { CancelState(*_token._state); }

@@ -9,9 +9,17 @@
 namespace Engine {
 namespace Detail {
 struct CancellationState {
+  CancellationState() = default;
+  CancellationState(const CancellationState&) = delete;
+  CancellationState& operator=(const CancellationState&) = delete;
+  /// Takes its callback back from the parent, which may live far longer.
+  ~CancellationState();
+
   bool isCancelled = false;
   std::uint64_t lastRegistration = 0;
   std::vector<std::pair<std::uint64_t, std::function<void()>>> callbacks;
+  std::weak_ptr<CancellationState> parent;
+  std::uint64_t parentRegistration = 0;
 };
 }  // namespace Detail
 

@@ -61,7 +61,8 @@ void Rasteriser::Prepare(RasterSet& set, SilhouetteGrowth silhouette) {
 }
 
 void Rasteriser::PrepareRange(RasterSet& set, SilhouetteGrowth silhouette, float lowest, float highest) {
-  if (!_worker.joinable() || !(lowest > 0) || !(highest >= lowest)) return;
+  // A particle that shrinks to nothing starts from the smallest resolution there is.
+  if (!_worker.joinable() || !(lowest >= 0) || !(highest >= lowest) || !(highest > 0)) return;
   for (HalfOctave step = HalfOctaveFor(lowest); step <= HalfOctaveFor(highest); ++step) {
     Order(set, silhouette, ScaleAt(*set.picture, step), false);
   }

@@ -1,5 +1,7 @@
 #include "engine/scene/Transform.h"
 
+#include <utility>
+
 #include "engine/assets/Fields.h"
 #include "engine/scene/SceneObject.h"
 
@@ -59,6 +61,8 @@ void Transform::MarkMoved() {
   if (_isWorldStale) return;
   _isWorldStale = true;
   for (ITransformObserver* observer : _observers) observer->OnTransformMoved();
+  // Children that nobody has read since are stale already, and so is all below them.
+  if (!std::exchange(_hasFreshChild, false)) return;
   for (const auto& child : GetSceneObject().Children()) child->GetTransform().MarkMoved();
 }
 
@@ -66,6 +70,7 @@ void Transform::UpdateWorld() const {
   const Matrix local = Matrix::Compose(LocalPosition(), _rotation, _scale);
   if (const Transform* parent = Parent()) {
     const World& above = parent->GetWorld();
+    parent->_hasFreshChild = true;
     _world = {above.matrix * local, above.scale * _scale, above.rotation + _rotation * Handedness(above.scale)};
   } else {
     _world = {local, _scale, _rotation};

@@ -76,6 +76,8 @@ class Transform : public Component {
   Vector2 _scale{1, 1};
   float _rotation = 0;
   mutable bool _isWorldStale = true;
+  /// Whether a child may have read its place since this one last moved. Only a move of this one clears it.
+  mutable bool _hasFreshChild = false;
   mutable World _world;
   std::vector<ITransformObserver*> _observers;
 };

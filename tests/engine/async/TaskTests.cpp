@@ -78,6 +78,23 @@ TEST_F(Tasks, ACallbackTakenBackFromATokenIsNotCalled) {
   EXPECT_EQ(heard, "second ");
 }
 
+TEST_F(Tasks, ALinkedSourceThatGoesOrCancelsTakesOnlyItsOwnCallbackFromItsParent) {
+  const CancellationSource parent;
+  std::string heard;
+  parent.Token().Register([&] { heard += "before "; });
+  { const CancellationSource dropped(parent.Token()); }
+  const CancellationSource kept(parent.Token());
+  const CancellationSource cancelledAlone(parent.Token());
+  cancelledAlone.Cancel();
+  parent.Token().Register([&] { heard += "after "; });
+  kept.Token().Register([&] { heard += "kept "; });
+
+  EXPECT_FALSE(parent.IsCancellationRequested());
+  parent.Cancel();
+  EXPECT_EQ(heard, "before kept after ");
+  EXPECT_TRUE(kept.IsCancellationRequested());
+}
+
 TEST_F(Tasks, OnlyAFailureThatNobodyAwaitsIsLogged) {
   const Task<> slow = DelayFrames(5);
   EXPECT_THROW(Await(WhenAll(FailAfterAFrame(), slow)), InvalidOperationError);

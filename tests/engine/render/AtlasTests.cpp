@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "engine/core/Rect.h"
 #include "engine/render/Atlas.h"
@@ -74,16 +75,24 @@ TEST(Rasteriser, WithAWorkerNoFrameWaitsForAPreparedPicture) {
 }
 
 TEST(Rasteriser, ARangeIsMadeAtEveryResolutionThatDrawingWithinItAsksFor) {
-  RasterSet set{Picture::FromSvg(R"(<svg viewBox="0 0 100 40"><rect width="100" height="40"/></svg>)")};
-  Rasteriser rasteriser;
-  rasteriser.StartWorker();
-  rasteriser.PrepareRange(set, std::nullopt, 0.2f, 1.3f);
-  while (rasteriser.IsBusy()) std::this_thread::yield();
-  const int orders = rasteriser.OrderCount();
-  for (const float scale : {0.2f, 0.3f, 0.45f, 0.7f, 1.0f, 1.3f})
-    EXPECT_NE(rasteriser.Find(set, std::nullopt, scale), nullptr);
-  EXPECT_EQ(rasteriser.OrderCount(), orders);
-  EXPECT_EQ(rasteriser.MadeWhileDrawing(), 0);
+  struct Case {
+    float lowest, highest;
+    std::vector<float> drawnAt;
+  };
+  // The second range is a particle that shrinks to nothing.
+  for (const Case& range :
+       {Case{0.2f, 1.3f, {0.2f, 0.3f, 0.45f, 0.7f, 1.0f, 1.3f}}, Case{0, 0.3f, {0.01f, 0.1f, 0.3f}}}) {
+    SCOPED_TRACE(range.lowest);
+    RasterSet set{Picture::FromSvg(R"(<svg viewBox="0 0 100 40"><rect width="100" height="40"/></svg>)")};
+    Rasteriser rasteriser;
+    rasteriser.StartWorker();
+    rasteriser.PrepareRange(set, std::nullopt, range.lowest, range.highest);
+    while (rasteriser.IsBusy()) std::this_thread::yield();
+    const int orders = rasteriser.OrderCount();
+    for (const float scale : range.drawnAt) EXPECT_NE(rasteriser.Find(set, std::nullopt, scale), nullptr);
+    EXPECT_EQ(rasteriser.OrderCount(), orders);
+    EXPECT_EQ(rasteriser.MadeWhileDrawing(), 0);
+  }
 }
 
 TEST(Rasteriser, APictureLoadedAgainIsMadeAtTheScalesItWasDrawnAtBefore) {

@@ -95,5 +95,29 @@ TEST_F(SceneTest, TransformsComposeThroughMirrorsAndSurviveANewParent) {
   EXPECT_EQ(child.LocalScale(), (Vector2{-2, 2}));
 }
 
+TEST_F(SceneTest, AMoveReachesEveryDescendantWhateverWasReadInBetween) {
+  const auto root = Spawn(R"({"children": {"Arm": {"position": [1, 0], "children": {"Hand": {"position": [1, 0]}}},
+                                           "Leg": {"position": [0, -1]}}})");
+  Transform& arm = root->Child(0).GetTransform();
+  Transform& hand = root->Child(0).Child(0).GetTransform();
+  Transform& leg = root->Child(1).GetTransform();
+  const auto moveRootTo = [&](Vector2 position) { root->GetTransform().SetPosition(position); };
+
+  EXPECT_EQ(hand.Position(), (Vector2{2, 0}));
+  moveRootTo({10, 0});
+  EXPECT_EQ(leg.Position(), (Vector2{10, -1}));  // The arm and the hand are left unread.
+  moveRootTo({20, 0});
+  EXPECT_EQ(hand.Position(), (Vector2{22, 0}));
+  arm.SetLocalPosition({2, 0});
+  EXPECT_EQ(hand.Position(), (Vector2{23, 0}));
+
+  // A hand that was read under the arm and then moves to the leg follows the leg.
+  hand.GetSceneObject().SetParent(leg);
+  moveRootTo({30, 0});
+  EXPECT_EQ(hand.Position(), (Vector2{33, 0}));
+  leg.SetLocalPosition({0, 5});
+  EXPECT_EQ(hand.Position(), (Vector2{33, 6}));
+}
+
 }  // namespace
 }  // namespace Engine
