@@ -100,7 +100,8 @@ class InlineFunction<R(Args...), Capacity> {
                                             if constexpr (kIsInline<F>) {
                                               F& callable = Get<F>(from);
                                               ::new (static_cast<void*>(to)) F(std::move(callable));
-                                              callable.~F();
+                                              // A moved-from callable still has to be destroyed.
+                                              callable.~F();  // NOLINT(bugprone-use-after-move)
                                             } else {
                                               *reinterpret_cast<F**>(to) = *reinterpret_cast<F**>(from);
                                             }
