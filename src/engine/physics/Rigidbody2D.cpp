@@ -280,8 +280,7 @@ void Rigidbody2D::QueueShowing(float blend) {
 
 void Rigidbody2D::Show(float blend) {
   _shown = PoseAt(blend);
-  GetTransform().SetPositionAndRotation(_shown.position, _shown.rotation);
-  GetTransform().LocalToWorld();  // A transform reports its next move only once it has been read.
+  GetTransform().Hold(_shown.position, _shown.rotation);
   _isQueuedToShow = false;
 }
 

@@ -56,9 +56,42 @@ void Transform::SetPositionAndRotation(Vector2 position, float degrees) {
   SetRotation(degrees);
 }
 
+void Transform::Hold(Vector2 position, float degrees) {
+  // A stale world's scale may be out of date; and only a composed matrix follows from the pose alone.
+  if (_isHeld || _isWorldStale || !_world.isComposed) {
+    SetPositionAndRotation(position, degrees);
+    GetWorld();
+    return;
+  }
+  _isHeld = true;
+  _world.matrix = Matrix::Compose(position, degrees, _world.scale);
+  _world.rotation = degrees;
+  for (ITransformObserver* observer : _observers) observer->OnTransformMoved();
+}
+
+void Transform::Release() {
+  if (!std::exchange(_isHeld, false)) return;
+  if (const Transform* parent = Parent()) {
+    const World& above = parent->GetWorld();
+    parent->_hasFreshChild = true;
+    // A composed place has a parent that is neither mirrored nor unevenly scaled.
+    const Vector2 local = above.matrix.Inverse().TransformPoint(_world.matrix.origin);
+    _position = local - (LocalPosition() - _position);
+    _rotation = _world.rotation - above.rotation;
+  } else {
+    _position = _world.matrix.origin - (LocalPosition() - _position);
+    _rotation = _world.rotation;
+  }
+}
+
+void Transform::MoveChildren() {
+  if (!_isHeld || !std::exchange(_hasFreshChild, false)) return;
+  for (const auto& child : GetSceneObject().Children()) child->GetTransform().MarkMoved();
+}
+
 void Transform::MarkMoved() {
-  // Reading a transform reads all above it, so everything below a stale one is stale already.
-  if (_isWorldStale) return;
+  // Reading a transform reads all above it, so everything below a stale one is stale already. A held one stays.
+  if (_isWorldStale || _isHeld) return;
   _isWorldStale = true;
   for (ITransformObserver* observer : _observers) observer->OnTransformMoved();
   // Children that nobody has read since are stale already, and so is all below them.
@@ -71,9 +104,11 @@ void Transform::UpdateWorld() const {
   if (const Transform* parent = Parent()) {
     const World& above = parent->GetWorld();
     parent->_hasFreshChild = true;
-    _world = {above.matrix * local, above.scale * _scale, above.rotation + _rotation * Handedness(above.scale)};
+    const bool isEven = above.scale.x == above.scale.y && above.scale.x > 0;
+    _world = {above.matrix * local, above.scale * _scale, above.rotation + _rotation * Handedness(above.scale),
+              above.isComposed && isEven};
   } else {
-    _world = {local, _scale, _rotation};
+    _world = {local, _scale, _rotation, true};
   }
   _isWorldStale = false;
 }

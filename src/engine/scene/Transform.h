@@ -33,6 +33,12 @@ class Transform : public Component {
   float Rotation() const { return GetWorld().rotation; }
   void SetRotation(float degrees);
   void SetPositionAndRotation(Vector2 position, float degrees);
+  /// Puts the transform at a place in the world that it keeps while those above it move, until `Release`. Many can be
+  /// placed so at once, in any order, without each move of one above undoing and redoing the others below it. Then
+  /// `MoveChildren` of each tells those below it that it moved, and `Release` of each works out its local pose.
+  void Hold(Vector2 position, float degrees);
+  void MoveChildren();
+  void Release();
   /// The product of the scales up to the root.
   Vector2 WorldScale() const { return GetWorld().scale; }
   /// The directions of the rotation; scale and mirroring play no part.
@@ -64,6 +70,8 @@ class Transform : public Component {
     Matrix matrix;
     Vector2 scale{1, 1};
     float rotation = 0;
+    /// Whether the matrix is that of `Compose(origin, rotation, scale)`: no parent is mirrored or unevenly scaled.
+    bool isComposed = true;
   };
 
   const World& GetWorld() const {
@@ -78,6 +86,7 @@ class Transform : public Component {
   mutable bool _isWorldStale = true;
   /// Whether a child may have read its place since this one last moved. Only a move of this one clears it.
   mutable bool _hasFreshChild = false;
+  bool _isHeld = false;
   mutable World _world;
   std::vector<ITransformObserver*> _observers;
 };

@@ -111,6 +111,35 @@ TEST_F(PhysicsTest, MovingATransformTakesTheBodiesBelowItAlong) {
   EXPECT_NEAR(arm->Velocity().Length(), 0, 1e-3f);
 }
 
+TEST_F(PhysicsTest, ABodyUnderAMovingBodyKeepsItsLocalPoseAndWhatIsBelowIt) {
+  // Evenly scaled parents let a body place its transform directly; the others go through the local pose.
+  for (const std::string scale : {"1", "1.5", "[-1, 1]", "[2, 1]"}) {
+    SCOPED_TRACE(scale);
+    const auto cart =
+        SpawnBody(R"({"position": [0, 5], "scale": )" + scale + R"(, "Rigidbody2D": {"bodyType": "Kinematic"},
+        "children": {"Arm": {"rotation": 20, "Rigidbody2D": {"gravityScale": 0},
+          "BoxCollider2D": {"size": [0.2, 1], "offset": [0, -0.5]}, "HingeJoint2D": {"connectedBody": "/"},
+          "children": {"Hand": {"position": [0, -1]}}}}})");
+    const Transform& arm = cart->GetSceneObject().Find("Arm")->GetTransform();
+    const Transform& hand = arm.GetSceneObject().Child(0).GetTransform();
+    cart->SetVelocity({3, 0});
+    cart->SetAngularVelocity(40);
+    for (int frame = 0; frame < 30; ++frame) {
+      RunFrame();
+      const Transform& above = *arm.Parent();
+      EXPECT_LT(Distance(above.TransformPoint(arm.LocalPosition()), arm.Position()), 1e-4f);
+      EXPECT_NEAR(
+          Math::DeltaAngle(above.Rotation() + arm.LocalRotation() * Math::Sign(above.LocalScale().x), arm.Rotation()),
+          0, 1e-3f);
+      EXPECT_LT(Distance(arm.TransformPoint({0, -1}), hand.Position()), 1e-4f);
+    }
+    cart->GetTransform().SetPosition(cart->GetTransform().Position() + Vector2{0, 2});
+    EXPECT_LT(Distance(arm.TransformPoint({0, -1}), hand.Position()), 1e-4f);
+    EXPECT_TRUE(Physics2D::OverlapCircle(arm.TransformPoint({0, -0.5f}), 0.05f, LayerMask::Everything()));
+    Destroy(cart->GetSceneObject());
+  }
+}
+
 TEST_F(PhysicsTest, AHingeKeepsItsSocketAndItsLimitsThroughWholeTurnsAndSwitching) {
   const auto arm = SpawnArm();
   const auto hinge = arm->GetComponent<HingeJoint2D>();
