@@ -92,15 +92,14 @@ void PhysicsWorld::ShowPoseOf(Rigidbody2D* body) {
 
 void PhysicsWorld::ShowQueuedPoses(float blend) {
   _isShowingPoses = true;
-  // The list grows: moving a transform drags those below it along, whose bodies then queue to put them back. Those
-  // that are held in place drag nobody along until all of them are placed.
-  size_t shown = 0;
-  size_t moved = 0;
-  while (shown < _bodiesToShow.size()) {
-    for (; shown < _bodiesToShow.size(); ++shown) _bodiesToShow[shown]->Show(blend);
-    for (; moved < shown; ++moved) _bodiesToShow[moved]->GetTransform().MoveChildren();
+  // Transforms that are held in place drag nobody along, but one that is not drags those below it, whose bodies then
+  // queue to put them back. The bodies are listed above before below.
+  const size_t held = _bodiesToShow.size();
+  for (size_t i = 0; i < held; ++i) _bodiesToShow[i]->Show(blend);
+  for (size_t i = 0; i < _bodiesToShow.size(); ++i) {
+    if (i >= held) _bodiesToShow[i]->Show(blend);
+    _bodiesToShow[i]->GetTransform().Release();
   }
-  for (Rigidbody2D* body : _bodiesToShow) body->GetTransform().Release();
   _bodiesToShow.clear();
   _isShowingPoses = false;
 }

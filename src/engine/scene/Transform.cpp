@@ -66,11 +66,13 @@ void Transform::Hold(Vector2 position, float degrees) {
   _isHeld = true;
   _world.matrix = Matrix::Compose(position, degrees, _world.scale);
   _world.rotation = degrees;
-  for (ITransformObserver* observer : _observers) observer->OnTransformMoved();
 }
 
 void Transform::Release() {
   if (!std::exchange(_isHeld, false)) return;
+  if (std::exchange(_hasFreshChild, false)) {
+    for (const auto& child : GetSceneObject().Children()) child->GetTransform().MarkMoved();
+  }
   if (const Transform* parent = Parent()) {
     const World& above = parent->GetWorld();
     parent->_hasFreshChild = true;
@@ -82,11 +84,6 @@ void Transform::Release() {
     _position = _world.matrix.origin - (LocalPosition() - _position);
     _rotation = _world.rotation;
   }
-}
-
-void Transform::MoveChildren() {
-  if (!_isHeld || !std::exchange(_hasFreshChild, false)) return;
-  for (const auto& child : GetSceneObject().Children()) child->GetTransform().MarkMoved();
 }
 
 void Transform::MarkMoved() {

@@ -34,10 +34,10 @@ class Transform : public Component {
   void SetRotation(float degrees);
   void SetPositionAndRotation(Vector2 position, float degrees);
   /// Puts the transform at a place in the world that it keeps while those above it move, until `Release`. Many can be
-  /// placed so at once, in any order, without each move of one above undoing and redoing the others below it. Then
-  /// `MoveChildren` of each tells those below it that it moved, and `Release` of each works out its local pose.
+  /// placed so at once, in any order, without each move of one above undoing and redoing the others below it. It is for
+  /// what the observers follow, so they are not told. Release those above first: `Release` tells those below that the
+  /// transform has moved, and works out its local pose from the place of its parent.
   void Hold(Vector2 position, float degrees);
-  void MoveChildren();
   void Release();
   /// The product of the scales up to the root.
   Vector2 WorldScale() const { return GetWorld().scale; }
