@@ -94,7 +94,8 @@ Component& SceneObject::AddComponent(const ComponentType& type) {
 Component& SceneObject::Attach(const ComponentType& type) {
   Component& component = *_components.emplace_back(type.make());
   component._object = this;
-  component._transform = &GetTransform();
+  if (!_transform) _transform = &static_cast<Transform&>(component);
+  component._transform = _transform;
   component._type = &type;
   return component;
 }

@@ -55,7 +55,7 @@ class SceneObject final : public Object {
   std::string Path() const;
   Layer GetLayer() const { return _layer; }
   void SetLayer(Layer layer) { _layer = layer; }
-  Transform& GetTransform() const { return static_cast<Transform&>(*_components.front()); }
+  Transform& GetTransform() const { return *_transform; }
 
   bool IsActiveSelf() const { return _isActiveSelf; }
   /// Active along with everything above it, and in the scene rather than in a template.
@@ -162,6 +162,8 @@ class SceneObject final : public Object {
   Scene* _scene = nullptr;
   SceneObject* _parent = nullptr;
   std::vector<std::unique_ptr<Component>> _components;
+  /// The first of the components, which stays for the object's life.
+  Transform* _transform = nullptr;
   Siblings _children;
   std::unique_ptr<CancellationSource> _destruction;
   Layer _layer;
