@@ -108,8 +108,9 @@ bool MeleeWeapon::CanStrike(const Character& other) const {
 float MeleeWeapon::DistanceToEnemies() const {
   const Vector2 position = GetTransform().Position();
   float nearest = kFarAway;
-  for (const Character& other : _character->Context().GetCharactersPool()->AliveCharacters()) {
-    if (CanStrike(other)) nearest = std::min(nearest, Distance(position, other.Position()));
+  // The team is at hand in the fighter; its health and its place are further away.
+  for (const Character& other : _character->Context().GetCharactersPool()->Characters()) {
+    if (CanStrike(other) && !other.IsDead()) nearest = std::min(nearest, Distance(position, other.Position()));
   }
   return nearest;
 }
