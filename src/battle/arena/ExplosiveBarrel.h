@@ -15,6 +15,8 @@ class ExplosionProgressBar final : public Engine::Component {
   /// In world units.
   void SetRadius(float value);
   void UpdateProgress(float value);
+  /// Orders the circles' pictures, the one that fills up at every size on its way.
+  void PreparePictures(const Engine::Matrix& worldToScreen, float magnification) const;
 
   void Describe(Engine::Fields& fields) override;
 
@@ -26,6 +28,9 @@ class ExplosionProgressBar final : public Engine::Component {
 /// A box that, once broken, burns a fuse and then blows up friend and foe.
 class ExplosiveBarrel final : public DestructibleBox {
  public:
+  /// Orders the fuse's pictures at the size of the blast, while the battle loads.
+  void PreparePictures(const Engine::Matrix& worldToScreen, float magnification);
+
   void Describe(Engine::Fields& fields) override;
 
  private:

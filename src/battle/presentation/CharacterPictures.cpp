@@ -1,5 +1,8 @@
 #include "battle/presentation/CharacterPictures.h"
 
+#include "battle/arena/ExplosiveBarrel.h"
+#include "battle/behaviours/AICompanionEmojis.h"
+#include "battle/character/Character.h"
 #include "battle/flow/GameplayContext.h"
 #include "battle/modifiers/CharacterFreeze.h"
 #include "battle/presentation/CharacterDamageEffect.h"
@@ -11,6 +14,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PicturesAhead.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/assets/AssetProvider.h"
 
 namespace Feature::Gameplay {
@@ -47,14 +53,36 @@ void PrepareCharacterPictures(const Configs::CharacterDescription& description, 
   }
 }
 
-void PrepareParticlePictures(const Camera& camera) {
-  const float pixelsPerUnit = camera.WorldToScreen().yAxis.Length();
+void PrepareBrainPictures(const Configs::CharacterDescription& description, const IAssetProvider& assets,
+                          const Matrix& view, float magnification) {
+  const auto skin = GetPreloadedAsset<ObjectTemplate>(assets, description.Skin.Key());
+  const auto brain = GetPreloadedAsset<ObjectTemplate>(assets, description.Behaviour.Key());
+  const auto character = skin ? skin->Root().GetComponent<Character>() : nullptr;
+  if (!brain || !character || !character->CharacterCanvas()) return;
+  const Matrix canvasToScreen = view * character->CharacterCanvas()->GetTransform().LocalToWorld();
+  if (const auto emojis = brain->Root().GetComponentInChildren<AICompanionEmojis>(IncludeInactive::Yes)) {
+    emojis->PreparePictures(canvasToScreen, magnification);
+  }
+}
+
+void PrepareBattlePictures(const Camera& camera, float magnification, const SceneObject& scene, const SceneObject& hud,
+                           const Camera& uiCamera) {
+  const Matrix view = camera.WorldToScreen();
   AssetLibrary& library = AssetLibrary::Current();
   for (const std::string& key : library.LoadedKeys()) {
-    if (const auto held = std::dynamic_pointer_cast<ObjectTemplate>(library.Load(key))) {
-      ParticleSystem::PrepareSprites(held->Root(), pixelsPerUnit);
+    const auto held = std::dynamic_pointer_cast<ObjectTemplate>(library.Load(key));
+    if (!held) continue;
+    ParticleSystem::PrepareSprites(held->Root(), view.yAxis.Length(), magnification);
+    // A piece of interface is drawn at the size of the canvas that it is placed in.
+    if (!dynamic_cast<const RectTransform*>(&held->Root().GetTransform())) {
+      PreparePicturesAhead(held->Root(), view, 1, magnification);
     }
   }
+  for (const auto& barrel : scene.GetComponentsInChildren<ExplosiveBarrel>(IncludeInactive::Yes)) {
+    barrel->PreparePictures(view, magnification);
+  }
+  PreparePicturesAhead(scene, view, 1, magnification);
+  PreparePicturesAhead(hud, uiCamera.WorldToScreen());
 }
 
 }  // namespace Feature::Gameplay

@@ -4,7 +4,9 @@
 
 namespace Engine {
 class Camera;
-}
+class SceneObject;
+struct Matrix;
+}  // namespace Engine
 
 namespace Common::AssetProvider::API {
 class IAssetProvider;
@@ -21,8 +23,15 @@ struct CharacterDescription;
 void PrepareCharacterPictures(const Configs::CharacterDescription& description,
                               const Common::AssetProvider::API::IAssetProvider& assets);
 
-/// Orders the particles of every template that is loaded, at each size that they pass through as the camera shows them,
-/// so that an effect that first appears in the fight has its pictures ready.
-void PrepareParticlePictures(const Engine::Camera& camera);
+/// Orders the pictures of what a fighter's brain pops up in its canvas, as the world's view shows them.
+void PrepareBrainPictures(const Configs::CharacterDescription& description,
+                          const Common::AssetProvider::API::IAssetProvider& assets, const Engine::Matrix& view,
+                          float magnification);
+
+/// Orders the pictures of every template that is loaded for the world, of the battle's scene and of its HUD, at each
+/// size that their particles, tweens and clips and the camera's zoom take them through, so that nothing that appears,
+/// pops in or grows in the fight waits for its picture.
+void PrepareBattlePictures(const Engine::Camera& camera, float magnification, const Engine::SceneObject& scene,
+                           const Engine::SceneObject& hud, const Engine::Camera& uiCamera);
 
 }  // namespace Feature::Gameplay
