@@ -76,12 +76,16 @@ Task<> GameplayController::Initialize(std::shared_ptr<GameplayStatePayload> payl
   const std::vector<CharacterDescription> cast = Cast();
   for (const CharacterDescription& fighter : cast) Preload(fighter);
   co_await Common::AssetProvider::API::AssetProviderExtensions::FinishLoading(*_assetProvider, token);
-  for (const CharacterDescription& fighter : cast) PrepareCharacterPictures(fighter, *_assetProvider);
-  if (const auto& camera = _gameplayContext->MainCamera(); camera && camera->GetCamera()) {
+  const auto& camera = _gameplayContext->MainCamera();
+  if (!camera || !camera->GetCamera()) {
+    for (const CharacterDescription& fighter : cast) PrepareCharacterPictures(fighter, *_assetProvider, {});
+  } else {
+    const Matrix view = camera->GetCamera()->WorldToScreen();
     const auto zoom = camera->GetComponent<CameraZoom>();
     const float magnification = zoom ? zoom->Magnification() : 1;
     for (const CharacterDescription& fighter : cast) {
-      PrepareBrainPictures(fighter, *_assetProvider, camera->GetCamera()->WorldToScreen(), magnification);
+      PrepareCharacterPictures(fighter, *_assetProvider, {view.yAxis.Length(), magnification});
+      PrepareBrainPictures(fighter, *_assetProvider, view, magnification);
     }
     const auto ui = _abstractContext.Require<MonoTracker>().Get<UI::MainCanvas>()->UICamera();
     PrepareBattlePictures(*camera->GetCamera(), magnification, scene.sceneRoot->GetSceneObject(),

@@ -4,6 +4,7 @@
 #include "battle/behaviours/AICompanionEmojis.h"
 #include "battle/character/Character.h"
 #include "battle/flow/GameplayContext.h"
+#include "battle/level/Backdrop.h"
 #include "battle/modifiers/CharacterFreeze.h"
 #include "battle/presentation/CharacterDamageEffect.h"
 #include "battle/presentation/CharacterOutlines.h"
@@ -26,30 +27,47 @@ using Common::AssetProvider::API::AssetProviderExtensions::GetPreloadedAsset;
 
 namespace {
 
-void PrepareFor(const SceneObject& skin, const std::shared_ptr<Sprite>& sprite) {
+/// The picture as it is, and in the fighter's outline, flash and ice, at the size that the camera shows the fighter.
+void PrepareFor(const SceneObject& skin, const std::shared_ptr<Sprite>& sprite, const FighterView& view) {
   if (!sprite) return;
-  if (const auto outlines = skin.GetComponent<CharacterOutlines>()) sprite->Prepare(outlines->OutlineMaterial());
-  if (const auto flash = skin.GetComponent<CharacterDamageEffect>()) sprite->Prepare(flash->DamageMaterial());
-  if (const auto freeze = skin.GetComponent<CharacterFreeze>()) sprite->Prepare(freeze->FrozenMaterial());
+  const float resolution = view.pixelsPerUnit * std::abs(skin.GetTransform().LocalScale().x) / sprite->PixelsPerUnit();
+  const auto prepare = [&](const Material* look) {
+    if (resolution > 0) return sprite->PrepareRange(resolution, resolution * view.magnification, look);
+    sprite->Prepare(look);
+  };
+  if (const auto outlines = skin.GetComponent<CharacterOutlines>()) prepare(outlines->OutlineMaterial());
+  if (const auto flash = skin.GetComponent<CharacterDamageEffect>()) prepare(flash->DamageMaterial());
+  if (const auto freeze = skin.GetComponent<CharacterFreeze>()) prepare(freeze->FrozenMaterial());
+  if (resolution > 0) prepare(nullptr);
+}
+
+/// Everything below the object as the camera's zoom shows it, but the backdrop, which keeps its size on the screen.
+void PrepareScenery(const SceneObject& object, const Matrix& view, float magnification) {
+  if (const auto backdrop = object.GetComponent<Backdrop>()) return backdrop->PreparePicture();
+  if (!object.GetComponentInChildren<Backdrop>(IncludeInactive::Yes)) {
+    return PreparePicturesAhead(object, view, 1, magnification);
+  }
+  for (const auto& child : object.Children()) PrepareScenery(*child, view, magnification);
 }
 
 }  // namespace
 
-void PrepareCharacterPictures(const Configs::CharacterDescription& description, const IAssetProvider& assets) {
+void PrepareCharacterPictures(const Configs::CharacterDescription& description, const IAssetProvider& assets,
+                              const FighterView& view) {
   const auto skinTemplate = GetPreloadedAsset<ObjectTemplate>(assets, description.Skin.Key());
   if (!skinTemplate) return;
   const SceneObject& skin = skinTemplate->Root();
   if (const auto body = skin.GetComponent<CharacterSprites>()) {
-    for (const auto& part : body->Sprites()) PrepareFor(skin, part->GetSprite());
+    for (const auto& part : body->Sprites()) PrepareFor(skin, part->GetSprite(), view);
   }
   const auto& gun = description.RangedWeapon;
   if (const auto weapon = gun ? GetPreloadedAsset<ObjectTemplate>(assets, gun->Prefab.Key()) : nullptr) {
     for (const auto& part : weapon->Root().GetComponentsInChildren<SpriteRenderer>(IncludeInactive::Yes)) {
-      PrepareFor(skin, part->GetSprite());
+      PrepareFor(skin, part->GetSprite(), view);
     }
   }
   if (const auto& blade = description.MeleeWeapon) {
-    PrepareFor(skin, GetPreloadedAsset<Sprite>(assets, blade->Visual.Key()));
+    PrepareFor(skin, GetPreloadedAsset<Sprite>(assets, blade->Visual.Key()), view);
   }
 }
 
@@ -81,7 +99,7 @@ void PrepareBattlePictures(const Camera& camera, float magnification, const Scen
   for (const auto& barrel : scene.GetComponentsInChildren<ExplosiveBarrel>(IncludeInactive::Yes)) {
     barrel->PreparePictures(view, magnification);
   }
-  PreparePicturesAhead(scene, view, 1, magnification);
+  PrepareScenery(scene, view, magnification);
   PreparePicturesAhead(hud, uiCamera.WorldToScreen());
 }
 

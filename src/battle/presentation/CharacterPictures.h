@@ -18,10 +18,17 @@ namespace Configs {
 struct CharacterDescription;
 }
 
-/// Orders the outline, the hit flash and the ice of a fighter whose assets are loaded, so that the loading screen waits
-/// for them and none is missing from the first frame that shows it.
+/// How the camera shows the fighters: screen pixels to a unit of the world, and how much more when it zooms in. None
+/// for a battle without a camera.
+struct FighterView {
+  float pixelsPerUnit = 0;
+  float magnification = 1;
+};
+
+/// Orders the outline, the hit flash and the ice of a fighter whose assets are loaded, and its weapons as they are, so
+/// that the loading screen waits for them and none is missing from the first frame that shows it.
 void PrepareCharacterPictures(const Configs::CharacterDescription& description,
-                              const Common::AssetProvider::API::IAssetProvider& assets);
+                              const Common::AssetProvider::API::IAssetProvider& assets, const FighterView& view);
 
 /// Orders the pictures of what a fighter's brain pops up in its canvas, as the world's view shows them.
 void PrepareBrainPictures(const Configs::CharacterDescription& description,
