@@ -2,6 +2,7 @@
 
 #include "battle/arena/DestructibleBox.h"
 #include "battle/arena/ExplosionService.h"
+#include "battle/presentation/PreparesPictures.h"
 
 namespace Engine {
 class Image;
@@ -26,10 +27,10 @@ class ExplosionProgressBar final : public Engine::Component {
 };
 
 /// A box that, once broken, burns a fuse and then blows up friend and foe.
-class ExplosiveBarrel final : public DestructibleBox {
+class ExplosiveBarrel final : public DestructibleBox, public IPreparesPictures {
  public:
-  /// Orders the fuse's pictures at the size of the blast, while the battle loads.
-  void PreparePictures(const Engine::Matrix& worldToScreen, float magnification);
+  /// The fuse's, at the size of the blast.
+  void PreparePictures(const Engine::Matrix& worldToScreen, float magnification) override;
 
   void Describe(Engine::Fields& fields) override;
 

@@ -1,6 +1,5 @@
 #include "battle/presentation/CharacterPictures.h"
 
-#include "battle/arena/ExplosiveBarrel.h"
 #include "battle/behaviours/AICompanionEmojis.h"
 #include "battle/character/Character.h"
 #include "battle/flow/GameplayContext.h"
@@ -9,6 +8,7 @@
 #include "battle/presentation/CharacterDamageEffect.h"
 #include "battle/presentation/CharacterOutlines.h"
 #include "battle/presentation/CharacterSprites.h"
+#include "battle/presentation/PreparesPictures.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Template.h"
 #include "engine/render/Camera.h"
@@ -39,6 +39,16 @@ void PrepareFor(const SceneObject& skin, const std::shared_ptr<Sprite>& sprite, 
   if (const auto flash = skin.GetComponent<CharacterDamageEffect>()) prepare(flash->DamageMaterial());
   if (const auto freeze = skin.GetComponent<CharacterFreeze>()) prepare(freeze->FrozenMaterial());
   if (resolution > 0) prepare(nullptr);
+}
+
+/// What grows or restyles its pictures in code, below the object. A template is put back as it was.
+void PrepareInCode(const SceneObject& object, const Matrix& view, float magnification) {
+  for (const auto& component : object.Components()) {
+    if (auto* part = dynamic_cast<IPreparesPictures*>(const_cast<Component*>(component.get()))) {
+      part->PreparePictures(view, magnification);
+    }
+  }
+  for (const auto& child : object.Children()) PrepareInCode(*child, view, magnification);
 }
 
 /// Everything below the object as the camera's zoom shows it, but the backdrop, which keeps its size on the screen.
@@ -94,11 +104,10 @@ void PrepareBattlePictures(const Camera& camera, float magnification, const Scen
     // A piece of interface is drawn at the size of the canvas that it is placed in.
     if (!dynamic_cast<const RectTransform*>(&held->Root().GetTransform())) {
       PreparePicturesAhead(held->Root(), view, 1, magnification);
+      PrepareInCode(held->Root(), view, magnification);
     }
   }
-  for (const auto& barrel : scene.GetComponentsInChildren<ExplosiveBarrel>(IncludeInactive::Yes)) {
-    barrel->PreparePictures(view, magnification);
-  }
+  PrepareInCode(scene, view, magnification);
   PrepareScenery(scene, view, magnification);
   PreparePicturesAhead(hud, uiCamera.WorldToScreen());
 }
