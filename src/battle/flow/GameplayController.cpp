@@ -89,7 +89,7 @@ Task<> GameplayController::Initialize(std::shared_ptr<GameplayStatePayload> payl
     }
     const auto ui = _abstractContext.Require<MonoTracker>().Get<UI::MainCanvas>()->UICamera();
     PrepareBattlePictures(*camera->GetCamera(), magnification, scene.sceneRoot->GetSceneObject(),
-                          scene.canvasRoot->GetSceneObject(), ui ? *ui : *camera->GetCamera());
+                          scene.canvasRoot->GetSceneObject(), ui ? ui->WorldToScreen() : Matrix());
   }
   if (setup->Config().PlayerSpawnDelay <= 0) SpawnPlayersSide();
 }

@@ -94,7 +94,7 @@ void PrepareBrainPictures(const Configs::CharacterDescription& description, cons
 }
 
 void PrepareBattlePictures(const Camera& camera, float magnification, const SceneObject& scene, const SceneObject& hud,
-                           const Camera& uiCamera) {
+                           const Matrix& hudView) {
   const Matrix view = camera.WorldToScreen();
   AssetLibrary& library = AssetLibrary::Current();
   for (const std::string& key : library.LoadedKeys()) {
@@ -109,7 +109,7 @@ void PrepareBattlePictures(const Camera& camera, float magnification, const Scen
   }
   PrepareInCode(scene, view, magnification);
   PrepareScenery(scene, view, magnification);
-  PreparePicturesAhead(hud, uiCamera.WorldToScreen());
+  PreparePicturesAhead(hud, hudView);
 }
 
 }  // namespace Feature::Gameplay

@@ -37,8 +37,8 @@ void PrepareBrainPictures(const Configs::CharacterDescription& description,
 
 /// Orders the pictures of every template that is loaded for the world, of the battle's scene and of its HUD, at each
 /// size that their particles, tweens and clips and the camera's zoom take them through, so that nothing that appears,
-/// pops in or grows in the fight waits for its picture.
+/// pops in or grows in the fight waits for its picture. `hudView` is the view that the HUD's canvas is drawn through.
 void PrepareBattlePictures(const Engine::Camera& camera, float magnification, const Engine::SceneObject& scene,
-                           const Engine::SceneObject& hud, const Engine::Camera& uiCamera);
+                           const Engine::SceneObject& hud, const Engine::Matrix& hudView);
 
 }  // namespace Feature::Gameplay
