@@ -4,6 +4,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PicturesAhead.h"
 
 namespace Feature::Gameplay {
 
@@ -21,6 +22,16 @@ void ExplosionProgressBar::SetRadius(float value) {
 
 void ExplosionProgressBar::UpdateProgress(float value) {
   _dynamicCircle->GetTransform().SetLocalScale(Vector2::One() * Math::Clamp01(value));
+}
+
+void ExplosionProgressBar::PreparePictures(const Matrix& worldToScreen, float magnification) const {
+  PreparePicturesAhead(_staticCircle->GetSceneObject(), worldToScreen, 1, magnification);
+  PreparePicturesAhead(_dynamicCircle->GetSceneObject(), worldToScreen, 0, magnification);
+}
+
+void ExplosiveBarrel::PreparePictures(const Matrix& worldToScreen, float magnification) {
+  _progress->SetRadius(_explosionParameters.DamageRadius);
+  _progress->PreparePictures(worldToScreen, magnification);
 }
 
 void ExplosiveBarrel::Describe(Fields& fields) {

@@ -2,6 +2,7 @@
 
 #include "battle/arena/DestructibleBox.h"
 #include "battle/arena/ExplosionService.h"
+#include "battle/presentation/PreparesPictures.h"
 
 namespace Engine {
 class Image;
@@ -15,6 +16,8 @@ class ExplosionProgressBar final : public Engine::Component {
   /// In world units.
   void SetRadius(float value);
   void UpdateProgress(float value);
+  /// Orders the circles' pictures, the one that fills up at every size on its way.
+  void PreparePictures(const Engine::Matrix& worldToScreen, float magnification) const;
 
   void Describe(Engine::Fields& fields) override;
 
@@ -24,8 +27,11 @@ class ExplosionProgressBar final : public Engine::Component {
 };
 
 /// A box that, once broken, burns a fuse and then blows up friend and foe.
-class ExplosiveBarrel final : public DestructibleBox {
+class ExplosiveBarrel final : public DestructibleBox, public IPreparesPictures {
  public:
+  /// The fuse's, at the size of the blast.
+  void PreparePictures(const Engine::Matrix& worldToScreen, float magnification) override;
+
   void Describe(Engine::Fields& fields) override;
 
  private:

@@ -14,6 +14,10 @@ void AICompanionEmojis::Describe(Fields& fields) {
   fields("_emojiProbability", _emojiProbability);
 }
 
+void AICompanionEmojis::PreparePictures(const Matrix& canvasToScreen, float magnification) const {
+  if (const Ref<EmojiView> bubble = _emojiViewPrefab.Get()) bubble->PreparePictures(canvasToScreen, magnification);
+}
+
 void AICompanionEmojis::Init(Character& character) {
   ListenFor(character);
   _emojiView = Instantiate(_emojiViewPrefab, character.CharacterCanvas());

@@ -10,6 +10,8 @@ namespace Feature::Gameplay {
 class AICompanionEmojis final : public KillListener {
  public:
   void Init(Character& character);
+  /// Orders the bubble's pictures, as it will show in a canvas that `canvasToScreen` takes to the screen.
+  void PreparePictures(const Engine::Matrix& canvasToScreen, float magnification) const;
 
   void Describe(Engine::Fields& fields) override;
 

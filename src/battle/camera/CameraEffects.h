@@ -38,6 +38,8 @@ class CameraZoom final : public Engine::Component {
  public:
   /// Never shortens a zoom that is on.
   void ZoomIn(float duration);
+  /// How much larger than at rest the world shows when zoomed in.
+  float Magnification() const { return std::max(1.0f, _initialOrthographicSize / _targetOrthographicSize); }
 
   void Describe(Engine::Fields& fields) override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/arena/DynamicObjects.h"
+#include "battle/camera/CameraEffects.h"
 #include "battle/camera/GameplayCamera.h"
 #include "battle/character/Character.h"
 #include "battle/character/CharactersPool.h"
@@ -18,6 +19,7 @@
 #include "battle/presentation/CharacterPictures.h"
 #include "battle/waves/CapsulesSpawner.h"
 #include "engine/core/Format.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Runtime.h"
 #include "framework/assets/AssetProvider.h"
@@ -74,9 +76,20 @@ Task<> GameplayController::Initialize(std::shared_ptr<GameplayStatePayload> payl
   const std::vector<CharacterDescription> cast = Cast();
   for (const CharacterDescription& fighter : cast) Preload(fighter);
   co_await Common::AssetProvider::API::AssetProviderExtensions::FinishLoading(*_assetProvider, token);
-  for (const CharacterDescription& fighter : cast) PrepareCharacterPictures(fighter, *_assetProvider);
-  if (const auto& camera = _gameplayContext->MainCamera(); camera && camera->GetCamera()) {
-    PrepareParticlePictures(*camera->GetCamera());
+  const auto& camera = _gameplayContext->MainCamera();
+  if (!camera || !camera->GetCamera()) {
+    for (const CharacterDescription& fighter : cast) PrepareCharacterPictures(fighter, *_assetProvider, {});
+  } else {
+    const Matrix view = camera->GetCamera()->WorldToScreen();
+    const auto zoom = camera->GetComponent<CameraZoom>();
+    const float magnification = zoom ? zoom->Magnification() : 1;
+    for (const CharacterDescription& fighter : cast) {
+      PrepareCharacterPictures(fighter, *_assetProvider, {view.yAxis.Length(), magnification});
+      PrepareBrainPictures(fighter, *_assetProvider, view, magnification);
+    }
+    const auto ui = _abstractContext.Require<MonoTracker>().Get<UI::MainCanvas>()->UICamera();
+    PrepareBattlePictures(*camera->GetCamera(), magnification, scene.sceneRoot->GetSceneObject(),
+                          scene.canvasRoot->GetSceneObject(), ui ? ui->WorldToScreen() : Matrix());
   }
   if (setup->Config().PlayerSpawnDelay <= 0) SpawnPlayersSide();
 }

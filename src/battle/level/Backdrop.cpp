@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/PicturesAhead.h"
 
 namespace Feature::Gameplay {
 
@@ -15,6 +16,11 @@ void Backdrop::Describe(Fields& fields) {
   fields("_level", _level).Required();
   fields("_picture", _picture).OrFromSameObject().Required();
   fields("_oversize", _oversize);
+}
+
+void Backdrop::PreparePicture() {
+  OnLateFrame();
+  if (const auto camera = Camera::Main()) PreparePicturesAhead(GetSceneObject(), camera->WorldToScreen());
 }
 
 void Backdrop::OnLateFrame() {

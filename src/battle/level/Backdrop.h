@@ -12,6 +12,9 @@ class Level;
 /// seems far away.
 class Backdrop final : public Engine::Component {
  public:
+  /// Fits the picture to the view, and orders it at the size that it covers the view at, whatever the camera's zoom.
+  void PreparePicture();
+
   void Describe(Engine::Fields& fields) override;
 
  private:

@@ -1,5 +1,6 @@
 #include "battle/modifiers/ScrapRecyclerAIModule.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "battle/character/Character.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/PicturesAhead.h"
 
 namespace Feature::Gameplay {
 
@@ -42,6 +44,11 @@ void ScrapRecyclerAIModule::Describe(Fields& fields) {
   fields("_perLevelDamageMultiplier", _perLevelDamageMultiplier);
   fields("_scaleMultiplier", _scaleMultiplier);
   fields("_maxLevel", _maxLevel);
+}
+
+void ScrapRecyclerAIModule::PreparePictures(const Matrix& worldToScreen, float magnification) {
+  const float largest = 1 + _scaleMultiplier * static_cast<float>(std::max(_maxLevel - 1, 0));
+  PreparePicturesAhead(_junkBall->GetSceneObject(), worldToScreen, 1, largest * magnification);
 }
 
 void ScrapRecyclerAIModule::Init(Character& character, int /*level*/) {

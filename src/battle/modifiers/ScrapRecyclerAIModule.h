@@ -2,6 +2,7 @@
 
 #include "battle/character/KillListener.h"
 #include "battle/modifiers/AIModule.h"
+#include "battle/presentation/PreparesPictures.h"
 #include "engine/physics/ContactListener.h"
 
 namespace Feature::Gameplay {
@@ -29,9 +30,11 @@ class OrbitingJunkBall final : public Engine::Component, public Engine::ContactL
 };
 
 /// Gathers a ball of junk that grows with each of the robot's kills, and is lost when the robot dies.
-class ScrapRecyclerAIModule final : public BasicKillListener<AIModule> {
+class ScrapRecyclerAIModule final : public BasicKillListener<AIModule>, public IPreparesPictures {
  public:
   void Init(Character& character, int level) override;
+  /// The ball's, up to the size of the last level.
+  void PreparePictures(const Engine::Matrix& worldToScreen, float magnification) override;
 
   void Describe(Engine::Fields& fields) override;
 

@@ -6,6 +6,7 @@
 #include "engine/async/Waits.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PicturesAhead.h"
 
 namespace Feature::Gameplay {
 
@@ -27,6 +28,18 @@ void EmojiView::Describe(Fields& fields) {
   fields("_emojiDeadSprite", _emojiDeadSprite);
   fields("_emojiHappySprite", _emojiHappySprite);
   fields("_emojiThumbsUpSprite", _emojiThumbsUpSprite);
+}
+
+void EmojiView::PreparePictures(const Matrix& worldToScreen, float magnification) {
+  if (!_image) return;
+  const std::shared_ptr<Sprite> shown = _image->GetSprite();
+  for (const auto* emoji :
+       {&_emojiAngrySprite, &_emojiWaveSprite, &_emojiDeadSprite, &_emojiHappySprite, &_emojiThumbsUpSprite}) {
+    if (!*emoji) continue;
+    _image->SetSprite(*emoji);
+    PreparePicturesAhead(GetSceneObject(), worldToScreen, 1, magnification);
+  }
+  _image->SetSprite(shown);
 }
 
 void EmojiView::ShowEmoji(EmojiType emojiType) { Pop(++_latestShowing, emojiType).Forget(); }

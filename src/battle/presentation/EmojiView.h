@@ -8,7 +8,8 @@
 
 namespace Engine {
 class Image;
-}
+struct Matrix;
+}  // namespace Engine
 
 namespace Feature::Gameplay {
 
@@ -19,6 +20,8 @@ class EmojiView final : public Engine::Component {
  public:
   /// Takes the place of any emoji that is showing.
   void ShowEmoji(EmojiType emojiType);
+  /// Orders the pictures of the bubble with each emoji in it, as `worldToScreen` would show the bubble's object.
+  void PreparePictures(const Engine::Matrix& worldToScreen, float magnification);
 
   void Describe(Engine::Fields& fields) override;
 

@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/PicturesAhead.h"
 
 namespace Feature::Gameplay {
 
@@ -27,6 +28,18 @@ void Capsule::Describe(Fields& fields) {
   fields("_emptyVisuals", _emptyVisuals).Required();
   fields("_hijackedOutlineColor", _hijackedOutlineColor);
   fields("_hijackedOutlineMaterial", _hijackedOutlineMaterial);
+}
+
+void Capsule::PreparePictures(const Matrix& worldToScreen, float magnification) {
+  if (!_hijackedOutlineMaterial) return;
+  const auto pictures = GetComponentsInChildren<SpriteRenderer>(IncludeInactive::Yes);
+  std::vector<std::shared_ptr<Material>> own;
+  for (const auto& picture : pictures) {
+    own.push_back(picture->GetMaterial());
+    picture->SetMaterial(_hijackedOutlineMaterial);
+  }
+  PreparePicturesAhead(GetSceneObject(), worldToScreen, 1, magnification);
+  for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i]->SetMaterial(own[i]);
 }
 
 void Capsule::Init(GameplayContext& context, std::shared_ptr<const CharacterDescription> description,

@@ -4,6 +4,7 @@
 
 #include "battle/BattleFwd.h"
 #include "battle/flow/CharacterDescription.h"
+#include "battle/presentation/PreparesPictures.h"
 #include "engine/async/Task.h"
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
@@ -13,8 +14,11 @@ namespace Feature::Gameplay {
 enum class CapsuleState { Waiting, Spawning, Empty };
 
 /// Waits, opens, lets its robots out one after another, and stays behind empty.
-class Capsule final : public Engine::Component {
+class Capsule final : public Engine::Component, public IPreparesPictures {
  public:
+  /// Its pictures in the outline of a hijacked capsule.
+  void PreparePictures(const Engine::Matrix& worldToScreen, float magnification) override;
+
   void Init(GameplayContext& context, std::shared_ptr<const Configs::CharacterDescription> description,
             const Configs::EnemyConfig& enemyConfig, int amount);
 

@@ -16,6 +16,17 @@ void Animator::SetBool(AnimatorParameter parameter, bool value) {
   _values = value ? _values | bit : _values & ~bit;
 }
 
+std::vector<std::pair<const AnimationClip*, const SceneObject*>> Animator::Clips() const {
+  std::vector<std::pair<const AnimationClip*, const SceneObject*>> clips;
+  if (!_controller) return clips;
+  for (const AnimatorController::Layer& layer : _controller->Layers()) {
+    for (const auto& [name, state] : layer.states) {
+      if (state.clip) clips.emplace_back(state.clip.get(), &GetSceneObject());
+    }
+  }
+  return clips;
+}
+
 const std::string& Animator::StateName(std::size_t layer) const {
   const AnimatorController::Layer& authored = _controller->Layers().at(layer);
   return authored.stateByIndex[layer < _layers.size() ? _layers[layer].current : authored.startIndex]->first;

@@ -20,6 +20,7 @@ class Animator final : public Animated {
 
   void SetSpeed(float speed) { _speed = speed; }
   const std::string& StateName(std::size_t layer = 0) const;
+  std::vector<std::pair<const AnimationClip*, const SceneObject*>> Clips() const override;
 
   void Describe(Fields& fields) override;
 

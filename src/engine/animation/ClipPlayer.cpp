@@ -11,6 +11,15 @@ void ClipPlayer::Describe(Fields& fields) {
   fields("playAutomatically", _playsAutomatically);
 }
 
+std::vector<std::pair<const AnimationClip*, const SceneObject*>> ClipPlayer::Clips() const {
+  std::vector<std::pair<const AnimationClip*, const SceneObject*>> clips;
+  if (_clip) clips.emplace_back(_clip.get(), &GetSceneObject());
+  for (const auto& clip : _clips) {
+    if (clip) clips.emplace_back(clip.get(), &GetSceneObject());
+  }
+  return clips;
+}
+
 void ClipPlayer::Play(const std::shared_ptr<AnimationClip>& clip) {
   if (!clip) return Stop();
   const auto known = std::ranges::find(_playbacks, clip.get(), [](const auto& playback) { return &playback.Clip(); });

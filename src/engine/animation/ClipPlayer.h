@@ -15,6 +15,7 @@ class ClipPlayer final : public Animated {
  public:
   const std::shared_ptr<AnimationClip>& Clip() const { return _clip; }
   void SetClip(std::shared_ptr<AnimationClip> clip) { _clip = std::move(clip); }
+  std::vector<std::pair<const AnimationClip*, const SceneObject*>> Clips() const override;
   void SetPlaysAutomatically(bool plays) { _playsAutomatically = plays; }
 
   /// Each starts from the beginning at normal speed, and shows the first keys at once.

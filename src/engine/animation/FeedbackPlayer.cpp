@@ -21,6 +21,11 @@ void FeedbackPlayer::Describe(Fields& fields) {
   fields("playOnEnable", _playsOnEnable);
 }
 
+std::vector<std::pair<const AnimationClip*, const SceneObject*>> FeedbackPlayer::Clips() const {
+  if (!_clip) return {};
+  return {{_clip.get(), _target ? _target.Get() : &GetSceneObject()}};
+}
+
 void FeedbackPlayer::Play() {
   Stop();
   if (!GetSceneObject().IsActiveInHierarchy()) return;

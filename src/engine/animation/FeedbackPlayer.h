@@ -27,6 +27,7 @@ class FeedbackPlayer final : public Animated {
   /// Undoes what the clip has done.
   void RestoreInitialValues();
   void SetSound(std::shared_ptr<AudioClip> sound) { _sound.clip = std::move(sound); }
+  std::vector<std::pair<const AnimationClip*, const SceneObject*>> Clips() const override;
 
   void Describe(Fields& fields) override;
 

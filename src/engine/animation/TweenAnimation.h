@@ -22,6 +22,11 @@ class TweenAnimation final : public Component {
   void Rewind();
   bool IsPlaying() const { return _tween.IsActive(); }
   float Duration() const { return _duration; }
+  /// What it drives, from what (empty for the value that the field first has), to what, and how.
+  const std::string& Address() const { return _address; }
+  const AnimationCurve& From() const { return _from; }
+  const AnimationCurve& To() const { return _to; }
+  Ease GetEase() const { return _ease; }
 
   void Describe(Fields& fields) override;
 

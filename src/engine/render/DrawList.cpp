@@ -75,7 +75,7 @@ DrawList::DrawList(Batcher& batcher, Atlas& atlas, Rasteriser& rasteriser, Glyph
 
 void DrawList::DrawMesh(const Mesh& mesh, const Matrix& toWorld, const Paint& paint) {
   MeshPass pass{_worldToTarget * toWorld, paint.sprite, std::nullopt, paint.color};
-  if (paint.color.a <= 0 || mesh.triangles.empty() || pass.toTarget.Determinant() == 0) return;
+  if ((paint.color.a <= 0 && !_rehearsal) || mesh.triangles.empty() || pass.toTarget.Determinant() == 0) return;
   if (const Material* material = paint.material) {
     if (material->look == MaterialLook::Silhouette && paint.sprite) {
       if (material->keepsPicture) DrawPass(mesh, pass);
@@ -95,6 +95,7 @@ void DrawList::DrawRect(const Rect& area, const Matrix& toWorld, const Paint& pa
 
 void DrawList::DrawText(const TextLayout& text, const Matrix& toWorld, Color color, const FontMaterial* material) {
   TextPass pass;
+  if (_rehearsal) return;
   pass.toTarget = _worldToTarget * toWorld;
   const float sizeOnTarget = text.FontSize() * pass.toTarget.yAxis.Length();
   if (color.a <= 0 || text.Glyphs().empty() || !(sizeOnTarget >= 1)) return;
@@ -147,8 +148,16 @@ void DrawList::SetView(const Matrix& worldToScreen) {
   _pixelsPerUnit = worldToScreen.yAxis.Length();
 }
 
+void DrawList::Rehearse(float lowest, float highest) { _rehearsal = Span{lowest, highest}; }
+
 void DrawList::DrawPass(const Mesh& mesh, const MeshPass& pass) {
   const Matrix spriteToTarget = pass.sprite ? SpriteToTarget(mesh, *pass.sprite, pass.toTarget) : Matrix();
+  if (_rehearsal) {
+    if (!pass.sprite) return;
+    const float resolution = ResolutionFor(spriteToTarget, *pass.sprite);
+    return _rasteriser.PrepareRange(pass.sprite->Rasters(), pass.silhouette, resolution * _rehearsal->lowest,
+                                    resolution * _rehearsal->highest);
+  }
   const float growth = pass.silhouette.value_or(0);
   _vertices.clear();
   for (const Vertex& vertex : mesh.vertices) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Matrix.h"
@@ -48,6 +49,13 @@ class DrawList {
   /// Starts a camera's drawing, or the overlay's.
   void SetView(const Matrix& worldToScreen);
 
+  /// Until `StopRehearsing`, draws nothing, not even clipped, hidden or transparent things, but orders every picture
+  /// that would be drawn at each resolution from `lowest` to `highest` times the one it would be drawn at. Text is left
+  /// out: its glyphs are made for the size they are drawn at.
+  void Rehearse(float lowest, float highest);
+  void StopRehearsing() { _rehearsal.reset(); }
+  bool IsRehearsing() const { return _rehearsal.has_value(); }
+
  private:
   struct MeshPass;
   struct TextPass;
@@ -66,6 +74,11 @@ class DrawList {
   Mesh _rect;
   std::vector<BatchVertex> _vertices;
   AtlasImage _white;
+  struct Span {
+    float lowest;
+    float highest;
+  };
+  std::optional<Span> _rehearsal;
 };
 
 }  // namespace Engine

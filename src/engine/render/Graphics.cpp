@@ -183,6 +183,20 @@ void Graphics::SortRenderers() {
   std::ranges::sort(order, {}, &Place::keys);
 }
 
+void Graphics::Rehearse(const Matrix& worldToScreen, float lowest, float highest,
+                        const std::function<void(DrawList&)>& draw) {
+  DrawList& list = _pipeline->list;
+  list.SetView(worldToScreen);
+  list.Rehearse(lowest, highest);
+  try {
+    draw(list);
+  } catch (...) {
+    list.StopRehearsing();
+    throw;
+  }
+  list.StopRehearsing();
+}
+
 /// Without a camera, draws the overlay.
 void Graphics::DrawView(const Camera* camera) {
   _pipeline->list.SetView(camera ? camera->WorldToScreen() : Matrix());

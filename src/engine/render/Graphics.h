@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -12,6 +13,8 @@
 namespace Engine {
 
 class Camera;
+class DrawList;
+struct Matrix;
 class Rasteriser;
 class Renderer;
 class SortingGroup;
@@ -63,6 +66,9 @@ class Graphics final : public System {
   std::span<SpriteMask* const> Masks() const { return _masks; }
 
   Rasteriser& GetRasteriser();
+  /// Has `draw` order the pictures that it would draw through the view, at each resolution from `lowest` to `highest`
+  /// times the one it would draw them at, and draw nothing (see `DrawList::Rehearse`).
+  void Rehearse(const Matrix& worldToScreen, float lowest, float highest, const std::function<void(DrawList&)>& draw);
   /// For what is only seen, so that effects never change how a seeded game plays.
   RandomStream& GetRandom() { return _random; }
 

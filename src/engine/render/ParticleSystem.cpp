@@ -92,18 +92,19 @@ void ParticleSettings::Describe(Fields& fields) {
   fields.Check(maxParticles > 0 && burst <= maxParticles, "maxParticles must be above 0, and no less than the burst");
 }
 
-void ParticleSystem::PrepareSprites(const SceneObject& tree, float pixelsPerUnit) {
+void ParticleSystem::PrepareSprites(const SceneObject& tree, float pixelsPerUnit, float magnification) {
   for (const Ref<ParticleSystem>& system : tree.GetComponentsInChildren<ParticleSystem>(IncludeInactive::Yes)) {
     const ParticleSettings& settings = system->_settings;
     const Sprite& sprite = settings.sprite ? *settings.sprite : Runtime::Get<DefaultParticle>().sprite;
     const auto [shrunk, grown] = settings.sizeOverLife.empty() ? std::pair(1.0f, 1.0f)
                                                                : std::pair(std::ranges::min(settings.sizeOverLife),
                                                                            std::ranges::max(settings.sizeOverLife));
-    // A particle's picture spans its width; a stretched one is drawn at up to twice that.
-    const float perWidth = system->ParticlesToWorld().xAxis.Length() * pixelsPerUnit / sprite.Size().x;
+    // A particle's picture spans its width; a stretched one is drawn at up to twice that. The object's scale sizes the
+    // particles whether they follow it or are left in the world.
+    const float perWidth = system->GetTransform().LocalToWorld().xAxis.Length() * pixelsPerUnit / sprite.Size().x;
     const float stretch = settings.stretch > 0 ? 2 : 1;
-    sprite.PrepareRange(settings.size.min * shrunk * perWidth, settings.size.max * grown * perWidth * stretch,
-                        system->GetMaterial().get());
+    sprite.PrepareRange(settings.size.min * shrunk * perWidth,
+                        settings.size.max * grown * perWidth * stretch * magnification, system->GetMaterial().get());
   }
 }
 

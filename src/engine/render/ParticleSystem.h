@@ -80,8 +80,9 @@ class ParticleSystem final : public Renderer {
 
   /// While a run is on or particles live.
   /// Has the pictures of the particle systems in the tree made at every size that their particles pass through, as seen
-  /// at `pixelsPerUnit` screen pixels to a unit of the world. For a template, while what will spawn it loads.
-  static void PrepareSprites(const SceneObject& tree, float pixelsPerUnit);
+  /// at `pixelsPerUnit` screen pixels to a unit of the world, and up to `magnification` times that when the view zooms
+  /// in. For a template, while what will spawn it loads.
+  static void PrepareSprites(const SceneObject& tree, float pixelsPerUnit, float magnification = 1);
   bool IsPlaying() const { return _isRunning || !_particles.empty(); }
   int ParticleCount() const { return static_cast<int>(_particles.size()); }
   float Duration() const { return _settings.duration; }

@@ -48,11 +48,15 @@ void Raster::Make() {
 }
 
 void Rasteriser::StartWorker() {
-  _worker = std::jthread([this](std::stop_token stop) { Work(std::move(stop)); });
+  // A screen or battle waits for its pictures while it loads, so a few threads share them.
+  const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 1, 3);
+  for (int i = 0; i < count; ++i) {
+    _workers.emplace_back([this](std::stop_token stop) { Work(std::move(stop)); });
+  }
 }
 
 void Rasteriser::Prepare(RasterSet& set, SilhouetteGrowth silhouette) {
-  if (!_worker.joinable()) return;
+  if (!HasWorkers()) return;
   Order(set, silhouette, set.picture->UsableScale(_screenScale), false);
   const auto drawn = _drawn.find(set.source);
   if (drawn == _drawn.end()) return;
@@ -62,15 +66,22 @@ void Rasteriser::Prepare(RasterSet& set, SilhouetteGrowth silhouette) {
 
 void Rasteriser::PrepareRange(RasterSet& set, SilhouetteGrowth silhouette, float lowest, float highest) {
   // A particle that shrinks to nothing starts from the smallest resolution there is.
-  if (!_worker.joinable() || !(lowest >= 0) || !(highest >= lowest) || !(highest > 0)) return;
+  if (!HasWorkers() || !(lowest >= 0) || !(highest >= lowest) || !(highest > 0)) return;
   for (HalfOctave step = HalfOctaveFor(lowest); step <= HalfOctaveFor(highest); ++step) {
-    Order(set, silhouette, ScaleAt(*set.picture, step), false);
+    // The part of the range that falls in this half octave, which a raster that is on its way may already suit.
+    const float least = std::max(lowest, _screenScale * std::exp2((step - 1) / 2) / kLeastOversampling);
+    const float most = std::min(highest, _screenScale * std::exp2(step / 2) / kLeastOversampling);
+    const bool isSuited = std::ranges::any_of(set.rasters, [&](const auto& raster) {
+      return raster->silhouette == silhouette && raster->screenScale == _screenScale &&
+             raster->scale >= most * kLeastOversampling && raster->scale <= least * kMostOversampling;
+    });
+    if (!isSuited) Order(set, silhouette, ScaleAt(*set.picture, step), false);
   }
 }
 
 bool Rasteriser::IsBusy() const {
   const std::lock_guard lock(_mutex);
-  return _isWorking || !_orders.empty();
+  return _busyWorkers > 0 || !_orders.empty();
 }
 
 Raster* Rasteriser::Find(RasterSet& set, SilhouetteGrowth silhouette, float scale) {
@@ -82,7 +93,7 @@ Raster* Rasteriser::Find(RasterSet& set, SilhouetteGrowth silhouette, float scal
   const HalfOctave halfOctave = HalfOctaveFor(scale);
   Remember(set, {silhouette, halfOctave});
   const std::shared_ptr<Raster> ideal = Order(set, silhouette, ScaleAt(*set.picture, halfOctave), true);
-  if (ideal->IsMade() || !_worker.joinable()) {
+  if (ideal->IsMade() || !HasWorkers()) {
     std::erase_if(set.rasters, [&](const auto& raster) {
       return raster != ideal && raster->silhouette == silhouette && raster->screenScale != _screenScale;
     });
@@ -116,7 +127,7 @@ std::shared_ptr<Raster> Rasteriser::Order(RasterSet& set, SilhouetteGrowth silho
   }
   ++_orderCount;
   auto raster = set.rasters.emplace_back(std::make_shared<Raster>(set.picture, silhouette, scale, _screenScale));
-  if (_worker.joinable()) {
+  if (HasWorkers()) {
     const std::lock_guard lock(_mutex);
     _orders.insert(isUrgent ? _orders.begin() : _orders.end(), raster);
     _hasOrders.notify_one();
@@ -135,11 +146,11 @@ void Rasteriser::Work(std::stop_token stop) {
   while (_hasOrders.wait(lock, stop, [this] { return !_orders.empty(); }) && !stop.stop_requested()) {
     const std::weak_ptr<Raster> order = std::move(_orders.front());
     _orders.pop_front();
-    _isWorking = true;
+    ++_busyWorkers;
     lock.unlock();
     if (const auto raster = order.lock()) raster->Make();
     lock.lock();
-    _isWorking = false;
+    --_busyWorkers;
   }
 }
 

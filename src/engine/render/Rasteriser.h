@@ -55,6 +55,7 @@ struct RasterSet {
 /// again, so a screen or battle that comes back has them ready before its first frame.
 class Rasteriser {
  public:
+  /// Starts the worker: a few background threads, as the processor has room for.
   void StartWorker();
   /// Screen pixels to one unit of the 1920 x 1080 layout.
   void SetScreenScale(float scale) { _screenScale = scale; }
@@ -90,6 +91,7 @@ class Rasteriser {
   std::shared_ptr<Raster> Order(RasterSet& set, SilhouetteGrowth silhouette, float scale, bool isUrgent);
   Raster* MakeNow(Raster& raster);
   void Work(std::stop_token stop);
+  bool HasWorkers() const { return !_workers.empty(); }
 
   float _screenScale = 1;
   int _madeWhileDrawing = 0;
@@ -99,8 +101,8 @@ class Rasteriser {
   std::condition_variable_any _hasOrders;
   std::deque<std::weak_ptr<Raster>> _orders;
   std::unordered_map<std::string, std::vector<Drawn>> _drawn;
-  bool _isWorking = false;
-  std::jthread _worker;
+  int _busyWorkers = 0;
+  std::vector<std::jthread> _workers;
 };
 
 }  // namespace Engine

@@ -81,6 +81,12 @@ void Image::SetFillAmount(float amount) {
 }
 
 void Image::Draw(DrawList& list, const CanvasState& state) {
+  if (list.IsRehearsing()) {
+    // However little of it is shown for now.
+    Mesh& whole = list.ScratchMesh();
+    AddSprite(whole, GetRectTransform().GetRect());
+    return list.DrawMesh(whole, state.warp * GetTransform().LocalToWorld(), {_sprite.get(), _material.get()});
+  }
   if (Alpha() <= 0) return;
   list.DrawMesh(GetMesh(), state.warp * GetTransform().LocalToWorld(), {_sprite.get(), _material.get(), state.tint});
 }

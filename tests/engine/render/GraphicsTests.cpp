@@ -1,8 +1,13 @@
+#include <thread>
+
 #include "engine/render/DrawList.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Rasteriser.h"
 #include "engine/render/RenderTest.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/PicturesAhead.h"
 
 namespace Testing {
 namespace {
@@ -112,6 +117,52 @@ TEST_F(Drawing, EdgesStaySharpWhenTheScreenGrows) {
   Capture();
   EXPECT_EQ(ColorAt(0.985f, 0.5f), kRed);
   EXPECT_EQ(ColorAt(1.015f, 0.5f), kBlue);
+}
+
+/// Something hidden that has its pictures ordered, and then is shown for a while.
+class PicturesMadeAhead : public RenderTest {
+ protected:
+  PicturesMadeAhead() { rasteriser.StartWorker(); }
+
+  void Finish() const {
+    while (rasteriser.IsBusy()) std::this_thread::yield();
+  }
+
+  /// How many pictures had to be ordered once it showed.
+  int OrdersWhenShown(const Ref<SceneObject>& later) {
+    Finish();
+    const int orders = rasteriser.OrderCount();
+    later->SetActive(true);
+    for (int frame = 0; frame < 45; ++frame) {
+      RunFrame();
+      graphics.BuildFrame();
+      Finish();
+    }
+    EXPECT_EQ(rasteriser.MadeWhileDrawing(), 0);
+    return rasteriser.OrderCount() - orders;
+  }
+
+  Rasteriser& rasteriser = graphics.GetRasteriser();
+};
+
+TEST_F(PicturesMadeAhead, ForWhatTweensAndClipsPopInOrGrow) {
+  // A pop-in from nothing by a tween that overshoots, and a clip that grows a child to well past its size.
+  const auto later = Spawn(R"({"active": false, "children": {
+      "Crate": {"SpriteRenderer": {"sprite": "Square.svg"},
+                "TweenAnimation": {"field": "scale", "from": 0, "to": 1, "duration": 0.5, "ease": "OutBack"}},
+      "Badge": {"position": [3, 0], "ClipPlayer": {"clip": {"tracks": {"Icon:scale": [[0, 0.5], [0.3, 2.5], [0.6, 1]]}}},
+                "children": {"Icon": {"SpriteRenderer": {"sprite": "Frame.svg", "drawMode": "Sliced", "size": [2, 1]}}}}}})");
+  Capture();
+  PreparePicturesAhead(*later, camera->WorldToScreen());
+  EXPECT_EQ(OrdersWhenShown(later), 0);
+}
+
+TEST_F(PicturesMadeAhead, ForParticlesLeftInTheWorldAtTheSizeOfTheirObject) {
+  const auto later = Spawn(R"({"active": false, "scale": 4, "ParticleSystem": {
+      "sprite": "Square.svg", "burst": 4, "maxParticles": 4, "size": 1, "lifetime": 0.5, "speed": 0}})");
+  Capture();
+  ParticleSystem::PrepareSprites(*later, camera->WorldToScreen().yAxis.Length());
+  EXPECT_EQ(OrdersWhenShown(later), 0);
 }
 
 class ClippedOverlay final : public Renderer {
