@@ -79,14 +79,19 @@ class TweenSystem final : public System {
   TweenSystem() {
     tweens.reserve(kMostSpares);
     _spares.reserve(kMostSpares);
-    while (_spares.size() < kMostSpares) _spares.push_back(std::make_shared<Tween::State>());
+    while (_spares.size() < kMostSpares) {
+      _spares.push_back(std::allocate_shared<Tween::State>(Detail::PoolAllocator<Tween::State>()));
+    }
   }
 
   std::vector<Tween> tweens;
 
   /// A state to fill, made anew only when none is left over from tweens that are over.
   std::shared_ptr<Tween::State> MakeState(Tween::State state) {
-    if (_spares.empty()) return std::make_shared<Tween::State>(std::move(state));
+    // One that a handle kept past its end goes back to the pool of the engine's small states when the handle lets go.
+    if (_spares.empty()) {
+      return std::allocate_shared<Tween::State>(Detail::PoolAllocator<Tween::State>(), std::move(state));
+    }
     std::shared_ptr<Tween::State> spare = std::move(_spares.back());
     _spares.pop_back();
     KeepingChildrenRoom(*spare, [&] { *spare = std::move(state); });

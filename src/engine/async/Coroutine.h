@@ -12,9 +12,9 @@
 // The machinery under `Task`. The game has no use for it.
 namespace Engine::Detail {
 
-/// Keeps the memory of the coroutines' frames and of their tasks' states once they are done, by size, for the next ones
-/// of that size, so that the coroutines of a fight ask for no memory. Room for a few of each usual size is taken at the
-/// start. Any thread may give memory back.
+/// Keeps the memory of the small things that come and go all through a fight, such as coroutines' frames, their tasks'
+/// states and tweens, once they are done, by size, for the next ones of that size, so that they ask for no memory. Room
+/// for a few of each usual size is taken at the start. Any thread may give memory back.
 class FramePool {
  public:
   static void* Allocate(std::size_t size);
