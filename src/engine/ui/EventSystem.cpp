@@ -76,6 +76,7 @@ void EventSystem::Dispatch() {
 
 void EventSystem::OnEnable() {
   _listeners.reserve(kListenerRoom);
+  _pointers.reserve(kFingersRoom);
   UISystem::Current().SetEventSystem(this);
 }
 

@@ -13,6 +13,7 @@ namespace Engine {
 
 UISystem::UISystem() {
   Input::Touches();  // Makes the input's system now, so that it has begun the frame before anybody reads it.
+  _sortedCanvases.reserve(kCanvasesRoom);
 }
 
 namespace {
