@@ -16,6 +16,8 @@ using namespace Engine;
 namespace {
 // In seconds of the wall clock.
 constexpr double kTimeBetweenCuts = 1;
+/// Enemies cut within that time before the list grows, which it does only in a crowd.
+constexpr std::size_t kCutsRoom = 16;
 constexpr double kTimeBetweenRicochets = 0.5;
 }  // namespace
 
@@ -34,6 +36,7 @@ void RicochetTrigger::Init(const RicochetConfig& config, Character& owner) {
   _config = config;
   _owner = owner;
   _teamId = owner.GetTeamId();
+  _damagedEnemies.reserve(kCutsRoom);
 }
 
 void RicochetTrigger::OnTriggerEnter(Collider2D& other) {

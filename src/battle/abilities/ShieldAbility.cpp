@@ -9,6 +9,12 @@
 #include "engine/scene/SceneObject.h"
 
 namespace Feature::Gameplay {
+namespace {
+
+/// Shields up at once before their list grows.
+constexpr std::size_t kShieldsRoom = 16;
+
+}  // namespace
 
 using namespace Engine;
 
@@ -21,6 +27,14 @@ void ShieldAbility::Describe(Fields& fields) {
 }
 
 Configs::TeamId ShieldAbility::GetTeamId() const { return GetCharacter()->GetTeamId(); }
+
+void ShieldAbility::OnStart() {
+  // The list of shields is made while the fighter spawns, not when the first shield goes up in the middle of a fight.
+  if (const Ref<Character>& character = GetCharacter()) {
+    _tracker = character->Context().GetObjectTracker();
+    _tracker->Reserve<ShieldAbility>(kShieldsRoom);
+  }
+}
 
 void ShieldAbility::ActivateAbility() {
   _timer = _duration + LevelBonus(_extraDuration);

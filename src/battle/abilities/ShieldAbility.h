@@ -17,6 +17,7 @@ class ShieldAbility final : public CharacterAbilityBase, public Plugins::ObjectT
 
  private:
   void ActivateAbility() override;
+  void OnStart() override;
   void OnPhysicsStep() override;
   void OnDisable() override { Deactivate(); }
   void Deactivate();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "battle/behaviours/CharacterBehaviour.h"
 #include "battle/behaviours/RobotState.h"
@@ -11,6 +12,8 @@ namespace Feature::Gameplay {
 /// one state at a time. A subclass builds the first state in its `OnStart`.
 class AIRobotBehaviour : public CharacterBehaviour, public IRobotStateContext {
  public:
+  AIRobotBehaviour() { _path.reserve(kPathRoom); }
+
   void AddCharacterAbility(Engine::Ref<CharacterAbilityBase> ability, int level) override;
   Engine::Vector2 InputDirection() const override;
   Engine::Vector2 AimingDirection() const override { return _aimingDirection; }
@@ -18,6 +21,7 @@ class AIRobotBehaviour : public CharacterBehaviour, public IRobotStateContext {
   Character& Self() const override { return *GetCharacter(); }
   Engine::Ref<Character> TargetEnemy() const override { return _target; }
   Engine::LayerMask ObstaclesLayerMask() const override { return _obstaclesLayerMask; }
+  std::vector<Engine::Vector2>& Path() override { return _path; }
 
   template <typename State>
   bool IsIn() const {
@@ -35,8 +39,12 @@ class AIRobotBehaviour : public CharacterBehaviour, public IRobotStateContext {
   std::shared_ptr<IRobotState> _currentState;
 
  private:
+  /// Waypoints that a path has room for before it grows, which only a search for a longer one makes it do.
+  static constexpr std::size_t kPathRoom = 32;
+
   RobotStates _states;
   Engine::LayerMask _obstaclesLayerMask;
+  std::vector<Engine::Vector2> _path;
 
   Engine::Ref<Character> _target;
   Engine::Vector2 _aimingDirection;

@@ -90,6 +90,8 @@ HealerRetreatState::HealerRetreatState(HealerBehaviour& behaviour, const HealerB
       _behaviour(behaviour),
       _config(config),
       _destination(behaviour.Self().Position()) {
+  // Room for every free place of the level, taken while the healer spawns rather than while it looks for one.
+  _destinationCandidates.reserve(behaviour.Self().Context().GetLevel()->AllFreePositions().size());
   if (const auto& gun = behaviour.Self().GetWeapon()) gun->SetIsDisabled(true);
 }
 

@@ -33,16 +33,16 @@ void PathfindingState::FollowPath() {
   const Character& self = _context.Self();
   const Vector2 position = self.Position();
   const Vector2 drift = self.IsSitting() ? Vector2::Zero() : kDrift * (_lastDestinationPoint - position).Normalized();
-  _movingDirection = SteerAlong(_path, position, _pathfindingDeltaDistance).value_or(drift);
+  _movingDirection = SteerAlong(_context.Path(), position, _pathfindingDeltaDistance).value_or(drift);
 }
 
 void PathfindingState::UpdatePath() {
   const Character& self = _context.Self();
   _lastDestinationPoint = Destination();
   if (IsLineClear(self.Position(), _lastDestinationPoint, _context.ObstaclesLayerMask())) {
-    _path.assign(1, _lastDestinationPoint);
+    _context.Path().assign(1, _lastDestinationPoint);
   } else {
-    self.Context().GetLevel()->FindPath(self.Position(), _lastDestinationPoint, _path);
+    self.Context().GetLevel()->FindPath(self.Position(), _lastDestinationPoint, _context.Path());
   }
 }
 

@@ -17,7 +17,9 @@ class PathfindingState : public IRobotState {
 
  protected:
   PathfindingState(IRobotStateContext& context, float pathfindingDelay, float pathfindingDeltaDistance)
-      : _context(context), _pathfindingDelay(pathfindingDelay), _pathfindingDeltaDistance(pathfindingDeltaDistance) {}
+      : _context(context), _pathfindingDelay(pathfindingDelay), _pathfindingDeltaDistance(pathfindingDeltaDistance) {
+    context.Path().clear();
+  }
 
   /// Asked for only when the path is planned anew.
   virtual Engine::Vector2 Destination() = 0;
@@ -33,7 +35,6 @@ class PathfindingState : public IRobotState {
   float _pathfindingTimer = 0;
   Engine::Vector2 _lastDestinationPoint;
   Engine::Vector2 _movingDirection;
-  std::vector<Engine::Vector2> _path;
 };
 
 }  // namespace Feature::Gameplay

@@ -31,37 +31,46 @@ class IRobotState {
   Next Stay() { return Next(Next(), this); }
 };
 
-/// Where a robot's states are built. The last state of each kind that the robot has left is rebuilt in place, so that a
-/// robot changing its mind back and forth in a fight asks for no memory.
+/// Where a robot's states are built. Each kind of state has a place of its own, taken while the robot spawns, and a
+/// state is rebuilt in the place of the last one of its kind, so that a robot changing its mind in a fight asks for no
+/// memory.
 class RobotStates {
  public:
-  /// Room for every kind of state that the game has, taken while the robot spawns.
-  RobotStates() { _spares.reserve(kKindsAhead); }
+  RobotStates() {
+    _spares.reserve(Kinds().size());
+    for (const MakeSpare make : Kinds()) _spares.push_back(make());
+  }
 
   template <typename State, typename... Args>
   IRobotState::Next Make(Args&&... args) {
-    const std::size_t kind = KindOf<State>();
+    const std::size_t kind = kKind<State>;
     if (_spares.size() <= kind) _spares.resize(kind + 1);
     std::shared_ptr<void>& spare = _spares[kind];
     // A state of this kind that is still running keeps its own place.
-    if (!spare || spare.use_count() > 1) spare = std::make_shared<std::optional<State>>();
+    if (!spare || spare.use_count() > 1) spare = NewSpare<State>();
     auto& place = *static_cast<std::optional<State>*>(spare.get());
     place.emplace(std::forward<Args>(args)...);
     return IRobotState::Next(spare, &*place);
   }
 
  private:
-  static std::size_t NewKind() {
-    static std::size_t kinds = 0;
-    return kinds++;
-  }
-  template <typename State>
-  static std::size_t KindOf() {
-    static const std::size_t kind = NewKind();
-    return kind;
-  }
+  using MakeSpare = std::shared_ptr<void> (*)();
 
-  static constexpr std::size_t kKindsAhead = 32;
+  template <typename State>
+  static std::shared_ptr<void> NewSpare() {
+    return std::make_shared<std::optional<State>>();
+  }
+  static std::vector<MakeSpare>& Kinds() {
+    static std::vector<MakeSpare> kinds;
+    return kinds;
+  }
+  static std::size_t AddKind(MakeSpare make) {
+    Kinds().push_back(make);
+    return Kinds().size() - 1;
+  }
+  /// Every kind that the program builds anywhere is counted while its static data is set up, before any robot spawns.
+  template <typename State>
+  static inline const std::size_t kKind = AddKind(&NewSpare<State>);
 
   std::vector<std::shared_ptr<void>> _spares;
 };
@@ -73,6 +82,8 @@ class IRobotStateContext {
   /// The nearest visible enemy when the robot last looked. It may have died since.
   virtual Engine::Ref<Character> TargetEnemy() const = 0;
   virtual Engine::LayerMask ObstaclesLayerMask() const = 0;
+  /// The waypoints that the running state follows. The robot keeps them from state to state, and their room with them.
+  virtual std::vector<Engine::Vector2>& Path() = 0;
 
   /// A new state for this robot, built from this context and `args`.
   template <typename State, typename... Args>

@@ -24,6 +24,7 @@ class CharacterHealing final : public Engine::Component {
     float speed = 0;
   };
 
+  void OnEnterScene() override { _externalHealingSources.reserve(kSourcesRoom); }
   void OnPhysicsStep() override;
 
   float HealingRate() const;
@@ -33,6 +34,8 @@ class CharacterHealing final : public Engine::Component {
 
   float _recoveryDelayTimer = 0;
   bool _isHealing = false;
+  /// Healers at once before the list grows.
+  static constexpr std::size_t kSourcesRoom = 4;
   std::vector<Source> _externalHealingSources;
 };
 

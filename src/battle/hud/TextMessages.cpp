@@ -1,5 +1,6 @@
 #include "battle/hud/TextMessages.h"
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/assets/Fields.h"
 #include "engine/async/Waits.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,11 @@ void TextMessages::Describe(Fields& fields) {
   fields("_visualsRoot", _visualsRoot).Required();
   fields("_animation", _animation).Required();
   fields("_animationClip", _animationClip).Required();
+}
+
+void TextMessages::OnCreate() {
+  _visualsRoot->SetActive(false);
+  _animation->Prepare(_animationClip);  // So that the first message of a fight asks for no memory.
 }
 
 void TextMessages::ShowMessage(std::string text) {

@@ -22,7 +22,7 @@ class TextMessages final : public Engine::Component {
   void Describe(Engine::Fields& fields) override;
 
  private:
-  void OnCreate() override { _visualsRoot->SetActive(false); }
+  void OnCreate() override;
   Engine::Task<> ShowQueue();
 
   Engine::Ref<Engine::Text> _message;

@@ -22,7 +22,11 @@ void AbilityButton::Describe(Fields& fields) {
   fields("_activationFeedbacks", _activationFeedbacks);
 }
 
-void AbilityButton::OnCreate() { _cooldownFinishedAnimation->GetSceneObject().SetActive(false); }
+void AbilityButton::OnCreate() {
+  _cooldownFinishedAnimation->GetSceneObject().SetActive(false);
+  _cooldownFinishedAnimation->Prepare(
+      _cooldownFinishedAnimationClip);  // Its first play comes in the middle of a fight.
+}
 
 void AbilityButton::Init(Ref<ICharacterAbility> ability) {
   _ability = ability;

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Errors.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -32,9 +33,24 @@ const std::string& Animator::StateName(std::size_t layer) const {
   return authored.stateByIndex[layer < _layers.size() ? _layers[layer].current : authored.startIndex]->first;
 }
 
+void Animator::OnEnterScene() {
+  Animated::OnEnterScene();
+  try {
+    TieLayers();
+  } catch (const ContentError&) {
+    _layers.clear();  // Tied again when it first becomes active, and said then if it still fails.
+  }
+}
+
 void Animator::OnCreate() {
+  if (_layers.empty()) TieLayers();
+}
+
+void Animator::TieLayers() {
+  _layers.reserve(_controller->Layers().size());
   for (const AnimatorController::Layer& layer : _controller->Layers()) {
     LayerState state{layer.startIndex};
+    state.playbacks.reserve(layer.states.size());
     for (const auto& [name, authored] : layer.states) {
       auto& playback = state.playbacks.emplace_back();
       if (authored.clip) playback.emplace(authored.clip, GetSceneObject());

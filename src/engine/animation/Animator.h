@@ -31,8 +31,11 @@ class Animator final : public Animated {
     std::vector<std::optional<ClipPlayback>> playbacks;
   };
 
+  /// Ties the clips to their fields as the animator spawns, unless something that they drive is not there yet.
+  void OnEnterScene() override;
   void OnCreate() override;
   void OnDisable() override;
+  void TieLayers();
   void Animate(float seconds) override;
   void TakeTransition(const AnimatorController::Layer& layer, LayerState& state);
   static void Enter(LayerState& state, int index, float fade);

@@ -1,6 +1,7 @@
 #include "engine/animation/ClipPlayer.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Errors.h"
 
 namespace Engine {
 
@@ -20,10 +21,29 @@ std::vector<std::pair<const AnimationClip*, const SceneObject*>> ClipPlayer::Cli
   return clips;
 }
 
+ClipPlayback& ClipPlayer::PlaybackOf(const std::shared_ptr<AnimationClip>& clip) {
+  const auto known = std::ranges::find(_playbacks, clip.get(), [](const auto& playback) { return &playback.Clip(); });
+  return known != _playbacks.end() ? *known : _playbacks.emplace_back(clip, GetSceneObject());
+}
+
+void ClipPlayer::Prepare(const std::shared_ptr<AnimationClip>& clip) {
+  if (!clip) return;
+  try {
+    PlaybackOf(clip);
+  } catch (const ContentError&) {
+    // Said again when it is played, if it is still not there then.
+  }
+}
+
+void ClipPlayer::OnEnterScene() {
+  Animated::OnEnterScene();
+  Prepare(_clip);
+  for (const auto& clip : _clips) Prepare(clip);
+}
+
 void ClipPlayer::Play(const std::shared_ptr<AnimationClip>& clip) {
   if (!clip) return Stop();
-  const auto known = std::ranges::find(_playbacks, clip.get(), [](const auto& playback) { return &playback.Clip(); });
-  _playing = known != _playbacks.end() ? &*known : &_playbacks.emplace_back(clip, GetSceneObject());
+  _playing = &PlaybackOf(clip);
   _speed = 1;
   _playing->Restart();
   _playing->Advance(0, EventRaised);

@@ -23,6 +23,9 @@ class ClipPlayer final : public Animated {
   void Play(const std::shared_ptr<AnimationClip>& clip);
   /// By the name of "clip" or of one of "clips"; answers whether there is one.
   bool Play(std::string_view name);
+  /// Ties a clip to the fields that it drives ahead of its first play, which then asks for no memory. "clip" and
+  /// "clips" are tied as the player enters the scene. A clip that drives something not there yet is tied when played.
+  void Prepare(const std::shared_ptr<AnimationClip>& clip);
   void SetSpeed(float speed) { _speed = speed; }
   /// Leaves the fields where they are.
   void Stop() { _playing = nullptr; }
@@ -31,9 +34,12 @@ class ClipPlayer final : public Animated {
   void Describe(Fields& fields) override;
 
  private:
+  void OnEnterScene() override;
   void OnEnable() override;
   void OnDisable() override { Stop(); }
   void Animate(float seconds) override;
+
+  ClipPlayback& PlaybackOf(const std::shared_ptr<AnimationClip>& clip);
 
   std::shared_ptr<AnimationClip> _clip;
   std::vector<std::shared_ptr<AnimationClip>> _clips;

@@ -75,20 +75,40 @@ struct Tween::State {
 
 class TweenSystem final : public System {
  public:
+  /// Takes the room for a busy battle's tweens at once, so that they cost no allocation once it has begun.
+  TweenSystem() {
+    tweens.reserve(kMostSpares);
+    _spares.reserve(kMostSpares);
+    while (_spares.size() < kMostSpares) {
+      _spares.push_back(std::allocate_shared<Tween::State>(Detail::PoolAllocator<Tween::State>()));
+    }
+  }
+
   std::vector<Tween> tweens;
 
   /// A state to fill, made anew only when none is left over from tweens that are over.
   std::shared_ptr<Tween::State> MakeState(Tween::State state) {
-    if (_spares.empty()) return std::make_shared<Tween::State>(std::move(state));
+    // One that a handle kept past its end goes back to the pool of the engine's small states when the handle lets go.
+    if (_spares.empty()) {
+      return std::allocate_shared<Tween::State>(Detail::PoolAllocator<Tween::State>(), std::move(state));
+    }
     std::shared_ptr<Tween::State> spare = std::move(_spares.back());
     _spares.pop_back();
-    *spare = std::move(state);
+    KeepingChildrenRoom(*spare, [&] { *spare = std::move(state); });
     return spare;
   }
 
  private:
-  /// Enough for every tween of a busy battle, so that they cost no allocation once it has begun.
   static constexpr std::size_t kMostSpares = 512;
+
+  /// Does `reset` to the state, which leaves it without children but with the room that its list of them had.
+  template <typename Reset>
+  static void KeepingChildrenRoom(Tween::State& state, Reset reset) {
+    auto children = std::move(state.children);
+    children.clear();
+    reset();
+    state.children = std::move(children);
+  }
 
   void UpdateTweens() override {
     // Those that a callback makes wait for the next frame.
@@ -109,11 +129,12 @@ class TweenSystem final : public System {
     tweens.erase(tweens.begin() + static_cast<std::ptrdiff_t>(kept), tweens.end());
   }
 
-  /// Keeps the state of a tween that is over, unless some handle can still see it.
+  /// Keeps the state of a tween that is over, and those of the steps of a sequence, unless some handle can still see
+  /// it.
   void Recycle(std::shared_ptr<Tween::State> state) {
     if (state.use_count() != 1 || _spares.size() >= kMostSpares) return;
-    *state = {};  // Lets go of whatever the functions hold.
-    if (_spares.capacity() == 0) _spares.reserve(kMostSpares);
+    for (auto& [start, child] : state->children) Recycle(std::move(child));
+    KeepingChildrenRoom(*state, [&] { *state = {}; });  // Lets go of whatever the functions hold.
     _spares.push_back(std::move(state));
   }
 

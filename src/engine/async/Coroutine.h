@@ -1,15 +1,43 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
-#include <functional>
 #include <utility>
 #include <vector>
 
+#include "engine/core/InlineFunction.h"
 #include "engine/core/Ref.h"
 
 // The machinery under `Task`. The game has no use for it.
 namespace Engine::Detail {
+
+/// Keeps the memory of the small things that come and go all through a fight, such as coroutines' frames, their tasks'
+/// states and tweens, once they are done, by size, for the next ones of that size, so that they ask for no memory. Room
+/// for a few of each usual size is taken at the start. Any thread may give memory back.
+class FramePool {
+ public:
+  static void* Allocate(std::size_t size);
+  static void Free(void* memory, std::size_t size) noexcept;
+};
+
+/// Gives the memory of a shared state from the pool.
+template <typename T>
+struct PoolAllocator {
+  using value_type = T;
+
+  PoolAllocator() = default;
+  template <typename U>
+  PoolAllocator(const PoolAllocator<U>&) {}  // NOLINT(google-explicit-constructor)
+
+  T* allocate(std::size_t count) { return static_cast<T*>(FramePool::Allocate(count * sizeof(T))); }
+  void deallocate(T* memory, std::size_t count) noexcept { FramePool::Free(memory, count * sizeof(T)); }
+
+  template <typename U>
+  bool operator==(const PoolAllocator<U>&) const {
+    return true;
+  }
+};
 
 /// Unwinds a coroutine whose owner has ended. It is no `std::exception`, so that the coroutine's own handlers, which
 /// would touch the owner, do not catch it. Whoever awaits the coroutine sees an ordinary cancellation.
@@ -28,11 +56,15 @@ class Outcome {
   bool HasFailed() const { return _error != nullptr; }
   void SetError(std::exception_ptr error) { _error = std::move(error); }
   void RethrowError();
-  void WhenDone(std::function<void()> continuation);
+  using Continuation = InlineFunction<void()>;
+
+  void WhenDone(Continuation continuation);
   void Finish();
 
  private:
-  std::vector<std::function<void()>> _continuations;
+  /// A task is nearly always awaited once: that one is kept in place, and only the others in a list.
+  Continuation _continuation;
+  std::vector<Continuation> _moreContinuations;
   std::exception_ptr _error;
   bool _isDone = false;
   bool _isObserved = false;

@@ -12,7 +12,13 @@ Scheduler& Scheduler::Current() {
   return *current;
 }
 
-Scheduler::Scheduler() { current = this; }
+Scheduler::Scheduler() {
+  current = this;
+  for (Queue& queue : _queues) {
+    queue.waiting.reserve(kQueueRoom);
+    queue.due.reserve(kQueueRoom);
+  }
+}
 
 Scheduler::~Scheduler() {
   Detail::Coroutine::DestroyAll();

@@ -35,6 +35,9 @@ class Scheduler {
     std::vector<Ref<Detail::Coroutine>> due;
   };
 
+  /// Coroutines that wait for one point at once before a queue grows: room for a busy battle, taken at the start.
+  static constexpr std::size_t kQueueRoom = 256;
+
   Queue& QueueOf(ResumePoint point) { return _queues[static_cast<std::size_t>(point)]; }
 
   std::array<Queue, 3> _queues;

@@ -16,6 +16,11 @@ template <typename T>
 struct TaskState : Outcome {
   std::optional<std::conditional_t<std::is_void_v<T>, std::monostate, T>> value;
 };
+
+template <typename T>
+std::shared_ptr<TaskState<T>> MakeTaskState() {
+  return std::allocate_shared<TaskState<T>>(PoolAllocator<TaskState<T>>());
+}
 }  // namespace Detail
 
 /// The result of an operation that may take frames. A coroutine that returns one starts at once, runs to its first
@@ -89,7 +94,7 @@ class CompletionSource {
     return true;
   }
 
-  std::shared_ptr<Detail::TaskState<T>> _state = std::make_shared<Detail::TaskState<T>>();
+  std::shared_ptr<Detail::TaskState<T>> _state = Detail::MakeTaskState<T>();
 };
 
 namespace Detail {
@@ -117,7 +122,7 @@ class PromiseBase : public Coroutine {
  protected:
   using Coroutine::Coroutine;
 
-  std::shared_ptr<TaskState<T>> _state = std::make_shared<TaskState<T>>();
+  std::shared_ptr<TaskState<T>> _state = MakeTaskState<T>();
 
  private:
   // Inlined into the coroutine, its local could be placed in the very frame that it frees.
@@ -142,6 +147,9 @@ struct ReturningPromise<void> : PromiseBase<void> {
 
 template <typename T>
 struct Promise final : ReturningPromise<T> {
+  static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+  static void operator delete(void* frame, std::size_t size) noexcept { FramePool::Free(frame, size); }
+
   Promise() : ReturningPromise<T>(Lifetime()) {}
   template <typename First, typename... Rest>
   explicit Promise(First& first, Rest&...) : ReturningPromise<T>(OwnerOf(first)) {}

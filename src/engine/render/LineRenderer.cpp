@@ -90,8 +90,10 @@ void TrailRenderer::OnLateFrame() {
   _marks.erase(_marks.begin(), firstLiving);
   if (!_isEmitting) return;
 
+  // So many marks a second at most, whatever the frame rate and the speed of time: as many as there is room for.
   const std::size_t count = _marks.size();
-  if (count >= 2 && Distance(_marks[count - 1].position, _marks[count - 2].position) < _minVertexDistance) {
+  if (count >= 2 && (Distance(_marks[count - 1].position, _marks[count - 2].position) < _minVertexDistance ||
+                     _marks[count - 1].time - _marks[count - 2].time < 1 / kMostMarksASecond)) {
     _marks.pop_back();
   }
   _marks.push_back({GetTransform().Position(), now});

@@ -81,7 +81,8 @@ class TrailRenderer final : public RibbonRenderer {
   float _time = 0.3f;  ///< How long a part of the path stays, in seconds of game time.
   float _minVertexDistance = 0.1f;
   bool _isEmitting = true;
-  std::vector<Mark> _marks;  ///< The oldest first. The newest follows the object until it is far enough from the last.
+  std::vector<Mark> _marks;  ///< The oldest first. The newest follows the object until it is far enough from the last,
+                             ///< and long enough after it.
 };
 
 }  // namespace Engine

@@ -157,10 +157,14 @@ void ParticleSystem::Describe(Fields& fields) {
   fields("emissionEnabled", _isEmissionEnabled);
 }
 
+void ParticleSystem::OnEnterScene() {
+  Renderer::OnEnterScene();
+  _particles.reserve(_settings.maxParticles);
+}
+
 void ParticleSystem::OnEnable() {
   Renderer::OnEnable();
-  // Here rather than at the first particle, which comes in some later frame.
-  _particles.reserve(_settings.maxParticles);
+  _particles.reserve(_settings.maxParticles);  // Only if the settings have grown since.
   if (_settings.playOnEnable) StartRun();
 }
 

@@ -66,7 +66,8 @@ struct ParticleSettings {
   std::shared_ptr<Sprite> sprite;
 };
 
-/// Emits, moves and draws particles. It takes its memory once, when the first particle is born.
+/// Emits, moves and draws particles. It takes its memory once, as it enters the scene, even if it is first enabled
+/// later.
 class ParticleSystem final : public Renderer {
  public:
   /// Starts a run, here and in the systems below this object. Living particles live on.
@@ -113,6 +114,7 @@ class ParticleSystem final : public Renderer {
     float lifeASecond = 0;
   };
 
+  void OnEnterScene() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnLateFrame() override;

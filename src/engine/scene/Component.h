@@ -63,6 +63,10 @@ class Component : public Object {
  protected:
   Component() = default;
 
+  /// Once, when the component enters the scene with its object or is added to one there, whether or not the object is
+  /// active, and before `OnCreate`. Every reference is wired. For taking the memory that the component will need later,
+  /// while its tree is being spawned.
+  virtual void OnEnterScene() {}
   /// Once, when the object first becomes active, even if the component is disabled. Every reference is wired.
   virtual void OnCreate() {}
   virtual void OnEnable() {}

@@ -56,8 +56,11 @@ SceneObject& Scene::Add(std::unique_ptr<SceneObject> tree, SceneObject* parent,
 
 void Scene::Enter(SceneObject& tree) {
   tree._scene = this;
+  for (const auto& component : tree._components) Enter(*component);
   for (const auto& child : tree._children) Enter(*child);
 }
+
+void Scene::Enter(Component& component) { Call(component, &Component::OnEnterScene); }
 
 void Scene::RefreshActivity(SceneObject& object) {
   // The callbacks may switch and move objects, so the tree is walked before the first of them. Nothing is freed

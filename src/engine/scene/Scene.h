@@ -80,6 +80,7 @@ class Scene {
   void LeaveList(Component& component, std::size_t pass);
 
   void Enter(SceneObject& tree);
+  static void Enter(Component& component);
   void RefreshActivity(SceneObject& object);
   void MarkActivity(SceneObject& object);
   void CreateIfDue(Component& component);

@@ -87,7 +87,9 @@ void SceneObject::SetSiblingIndex(int index) {
 
 Component& SceneObject::AddComponent(const ComponentType& type) {
   Component& component = Attach(type);
-  if (_scene) _scene->Refresh(component);
+  if (!_scene) return component;
+  Scene::Enter(component);
+  _scene->Refresh(component);
   return component;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "engine/core/InlineFunction.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIElement.h"
 
@@ -20,7 +19,8 @@ enum class CanvasSpace {
 /// another is part of that one, and only serves to hide its branch or to give it a sorting order of its own.
 class Canvas final : public Renderer {
  public:
-  using Visitor = std::function<void(UIElement&, const CanvasState&)>;
+  /// Holds its captures inside itself, since a raycast walks the canvases for every finger in every frame.
+  using Visitor = InlineFunction<void(UIElement&, const CanvasState&)>;
 
   /// The outermost canvas around this one, or itself.
   Canvas& RootCanvas() const;

@@ -32,18 +32,25 @@ Ref<SceneObject> NearestHandler(Ref<UIElement> hit) {
 }
 
 /// The handlers are chosen before the first is called, so that a button which closes its screen still makes its sound.
+/// They are listed at the end of `listeners`, which a handler's own events extend and give back in turn, so that its
+/// room is kept from event to event.
 template <typename Handler, typename Argument>
-void Send(Ref<SceneObject> object, void (Handler::*method)(Argument), std::type_identity_t<Argument> argument) {
+void Send(std::vector<Ref<Component>>& listeners, Ref<SceneObject> object, void (Handler::*method)(Argument),
+          std::type_identity_t<Argument> argument) {
   if (!object) return;
-  std::vector<Ref<Component>> listeners = object->GetComponents<Component>();
-  std::erase_if(listeners, [](const Ref<Component>& component) { return !component->IsActiveAndEnabled(); });
-  for (const Ref<Component>& listener : listeners) {
+  const std::size_t first = listeners.size();
+  for (const auto& component : object->Components()) {
+    if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get()))
+      listeners.emplace_back(component.get());
+  }
+  for (std::size_t i = first; i < listeners.size(); ++i) {
     try {
-      if (auto* handler = dynamic_cast<Handler*>(listener.Get())) (handler->*method)(argument);
+      if (auto* handler = dynamic_cast<Handler*>(listeners[i].Get())) (handler->*method)(argument);
     } catch (...) {
       Log::Exception(std::current_exception(), object->Path());
     }
   }
+  listeners.resize(first);
 }
 
 }  // namespace
@@ -62,12 +69,16 @@ void EventSystem::Dispatch() {
     }
   }
   if (const Vector2 notches = Input::MouseScroll(); notches != Vector2::Zero()) {
-    Send(NearestHandler<IDragHandler>(UISystem::Current().Raycast(Input::MousePosition())), &IDragHandler::OnScroll,
-         notches);
+    Send(_listeners, NearestHandler<IDragHandler>(UISystem::Current().Raycast(Input::MousePosition())),
+         &IDragHandler::OnScroll, notches);
   }
 }
 
-void EventSystem::OnEnable() { UISystem::Current().SetEventSystem(this); }
+void EventSystem::OnEnable() {
+  _listeners.reserve(kListenerRoom);
+  _pointers.reserve(kFingersRoom);
+  UISystem::Current().SetEventSystem(this);
+}
 
 void EventSystem::OnDisable() {
   for (const Pointer& pointer : std::exchange(_pointers, {})) Release(pointer, false);
@@ -81,8 +92,8 @@ void EventSystem::Press(const Touch& touch) {
       NearestHandler<IPointerHandler>(hit),
       NearestHandler<IDragHandler>(hit)};
   _pointers.push_back(pointer);
-  Send(pointer.pressed, &IPointerHandler::OnPointerDown, pointer.event);
-  Send(pointer.dragged, &IDragHandler::OnPotentialDrag, pointer.event);
+  Send(_listeners, pointer.pressed, &IPointerHandler::OnPointerDown, pointer.event);
+  Send(_listeners, pointer.dragged, &IDragHandler::OnPotentialDrag, pointer.event);
 }
 
 void EventSystem::Follow(const Touch& touch) {
@@ -109,22 +120,22 @@ void EventSystem::Move(Pointer& pointer) {
     if (Distance(pointer.event.position, pointer.event.pressPosition) < kDragThreshold * Screen::Size().y) return;
     pointer.isDragging = true;
     if (pointer.pressed != pointer.dragged) {
-      Send(std::exchange(pointer.pressed, {}), &IPointerHandler::OnPointerUp, pointer.event);
+      Send(_listeners, std::exchange(pointer.pressed, {}), &IPointerHandler::OnPointerUp, pointer.event);
     }
-    Send(pointer.dragged, &IDragHandler::OnBeginDrag, pointer.event);
+    Send(_listeners, pointer.dragged, &IDragHandler::OnBeginDrag, pointer.event);
   }
-  Send(pointer.dragged, &IDragHandler::OnDrag, pointer.event);
+  Send(_listeners, pointer.dragged, &IDragHandler::OnDrag, pointer.event);
 }
 
 void EventSystem::Release(const Pointer& pointer, bool mayClick) {
-  Send(pointer.pressed, &IPointerHandler::OnPointerUp, pointer.event);
+  Send(_listeners, pointer.pressed, &IPointerHandler::OnPointerUp, pointer.event);
   if (mayClick && pointer.pressed && pointer.pressed == PressTargetAt(pointer.event.position)) {
     const bool isButton = static_cast<bool>(pointer.pressed->GetComponent<Button>());
     if (!isButton || !std::exchange(_hasClickedThisFrame, true)) {
-      Send(pointer.pressed, &IPointerHandler::OnPointerClick, pointer.event);
+      Send(_listeners, pointer.pressed, &IPointerHandler::OnPointerClick, pointer.event);
     }
   }
-  if (pointer.isDragging) Send(pointer.dragged, &IDragHandler::OnEndDrag, pointer.event);
+  if (pointer.isDragging) Send(_listeners, pointer.dragged, &IDragHandler::OnEndDrag, pointer.event);
 }
 
 }  // namespace Engine

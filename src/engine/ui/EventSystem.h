@@ -34,6 +34,10 @@ class EventSystem final : public Component {
   void Release(const Pointer& pointer, bool mayClick);
 
   std::vector<Pointer> _pointers;
+  /// Those that hear the events being sent, innermost last; room for a few nested events of a busy object.
+  static constexpr std::size_t kListenerRoom = 32;
+  static constexpr std::size_t kFingersRoom = 10;
+  std::vector<Ref<Component>> _listeners;
   /// Two fingers lifted at once must not open two screens.
   bool _hasClickedThisFrame = false;
 };

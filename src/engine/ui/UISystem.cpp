@@ -13,20 +13,30 @@ namespace Engine {
 
 UISystem::UISystem() {
   Input::Touches();  // Makes the input's system now, so that it has begun the frame before anybody reads it.
+  _sortedCanvases.reserve(kCanvasesRoom);
 }
 
-std::vector<Canvas*> UISystem::SortedCanvases() const {
-  std::vector<Canvas*> sorted = _canvases;
-  std::ranges::sort(sorted, {}, [](const Canvas* canvas) {
+namespace {
+
+void SortForDrawing(std::vector<Canvas*>& canvases) {
+  std::ranges::sort(canvases, {}, [](const Canvas* canvas) {
     const Ref<Camera> camera = canvas->GetCamera();
     return std::pair(camera ? camera->Depth() : Math::kInfinity, canvas->SortKey());
   });
+}
+
+}  // namespace
+
+std::vector<Canvas*> UISystem::SortedCanvases() const {
+  std::vector<Canvas*> sorted = _canvases;
+  SortForDrawing(sorted);
   return sorted;
 }
 
 Ref<UIElement> UISystem::Raycast(Vector2 screen) const {
-  const std::vector<Canvas*> canvases = SortedCanvases();
-  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+  _sortedCanvases.assign(_canvases.begin(), _canvases.end());
+  SortForDrawing(_sortedCanvases);
+  for (auto canvas = _sortedCanvases.rbegin(); canvas != _sortedCanvases.rend(); ++canvas) {
     if (UIElement* hit = (*canvas)->Raycast(screen)) return hit;
   }
   return {};

@@ -47,6 +47,9 @@ class UISystem final : public System {
   void FitCanvases();
 
   std::vector<Canvas*> _canvases;
+  /// Kept from raycast to raycast, so that following a finger asks for no memory.
+  mutable std::vector<Canvas*> _sortedCanvases;
+  static constexpr std::size_t kCanvasesRoom = 64;
   std::vector<Arranged> _arranged;  ///< The deepest first, because a group's size follows from its children's.
   Ref<EventSystem> _events;
 };

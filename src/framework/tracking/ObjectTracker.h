@@ -19,6 +19,12 @@ class ObjectTracker : public Engine::Object {
     GetOrCreatePool<T>().Add(someObject);
   }
 
+  /// Makes room for so many objects of the type ahead of the first, such as while what will add them spawns.
+  template <std::derived_from<ITrackedObject> T>
+  void Reserve(std::size_t count) {
+    GetOrCreatePool<T>().Reserve(count);
+  }
+
   template <std::derived_from<ITrackedObject> T>
   void Remove(Engine::Ref<T> someObject) {
     if (ObjectsPool* pool = TryGetPool<T>()) pool->Remove(someObject);

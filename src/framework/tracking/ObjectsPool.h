@@ -69,6 +69,11 @@ class ObjectsPool {
   bool IsLocked() const { return _lockCount > 0; }
 
   void Add(Engine::Ref<ITrackedObject> someObject);
+  /// Room for so many objects, and for as many changes while the list is walked.
+  void Reserve(std::size_t count) {
+    _trackedObjects.reserve(count);
+    _delayedOperations.reserve(count);
+  }
   void Remove(Engine::Ref<ITrackedObject> someObject);
   void Clear();
   void Lock() { ++_lockCount; }

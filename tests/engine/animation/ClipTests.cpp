@@ -65,6 +65,16 @@ TEST_F(ClipTest, EventsOnBothSidesOfALoopsSeamComeInTheirOrder) {
   EXPECT_THAT(events, ElementsAre("Late", "Early"));
 }
 
+TEST_F(ClipTest, AClipThatDrivesWhatIsAddedLaterPlaysOnceItIsThere) {
+  object = Spawn(R"({"ClipPlayer": {"playAutomatically": false,
+      "clip": {"tracks": {"Late:position.x": [[0, 0], [1, 4]]}}}})");
+  const auto late = SceneObject::Create("Late", object);
+  object->GetComponent<ClipPlayer>()->Play();
+  Wait(0.5);
+  EXPECT_NEAR(late->GetTransform().LocalPosition().x, 2, kTolerance);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(ClipTest, MistakesInAClipSayWhatIsWrong) {
   Spawn(R"({"ClipPlayer": {"clip": {"tracks": {"Arm:rotation": 1}}}})");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Arm:rotation")));

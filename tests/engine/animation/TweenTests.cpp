@@ -142,6 +142,22 @@ TEST_F(TweenTest, ALoopingSequenceReplaysItsSteps) {
   EXPECT_EQ(calls, 2);
 }
 
+TEST_F(TweenTest, AFinishedSequenceLetsGoOfItsStepsAndTheNextStartsClean) {
+  const auto held = std::make_shared<int>(0);
+  Tween::Sequence(*object).Append(Slide(4, 0.5f).OnComplete([held] { ++*held; })).AppendCallback([held] { ++*held; });
+  Wait(1);
+  EXPECT_EQ(*held, 2);
+  EXPECT_EQ(held.use_count(), 1);
+
+  // Made in the places that the first one left, this one must not replay any of its steps.
+  int calls = 0;
+  Tween::Sequence(*object).Append(Slide(1, 0.5f)).AppendCallback([&] { ++calls; });
+  EXPECT_NEAR(XAfter(0.25), 2.5f, kTolerance);
+  EXPECT_EQ(XAfter(1), 1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(*held, 2);
+}
+
 TEST_F(TweenTest, ASequenceRefusesToSwingBack) {
   EXPECT_THROW(Tween::Sequence(*object).Append(Slide(4, 1)).SetLoops(2, LoopType::Yoyo), ArgumentError);
   EXPECT_THROW(Tween::Sequence(*object).SetLoops(2, LoopType::Yoyo).Append(Slide(4, 1)), ArgumentError);

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <thread>
 
 #include "engine/async/Background.h"
@@ -47,6 +49,43 @@ TEST_F(Tasks, ACoroutineIsCancelledRatherThanResumedIntoADeadObject) {
   EXPECT_THROW(tasks[1].GetResult(), OperationCanceledError);
   RunFrame();
   EXPECT_THROW(tasks[2].GetResult(), OperationCanceledError);
+}
+
+Task<> NoteWhenDone(Task<> awaited, std::vector<int>& notes, int note) {
+  co_await awaited;
+  notes.push_back(note);
+}
+
+TEST_F(Tasks, EveryoneWhoAwaitsATaskResumesInTheOrderTheyBeganToWait) {
+  const CompletionSource<> source;
+  std::vector<int> notes;
+  for (int note = 0; note < 4; ++note) NoteWhenDone(source.GetTask(), notes, note).Forget();
+  source.TrySetResult();
+  EXPECT_THAT(notes, ElementsAre(0, 1, 2, 3));
+  NoteWhenDone(source.GetTask(), notes, 4).Forget();
+  EXPECT_THAT(notes, ElementsAre(0, 1, 2, 3, 4));
+}
+
+template <std::size_t Bytes>
+Task<bool> KeepsItsLocals(int frames, char mark) {
+  std::array<char, Bytes> locals{};
+  locals.fill(mark);
+  co_await DelayFrames(frames);
+  co_return std::ranges::all_of(locals, [mark](char each) { return each == mark; });
+}
+
+TEST_F(Tasks, TheMemoryOfFinishedCoroutinesServesTheNextOnesOfEverySizeUntouched) {
+  std::vector<Task<bool>> tasks;
+  for (int round = 0; round < 4; ++round) {
+    const auto mark = static_cast<char>('a' + round);
+    tasks.push_back(KeepsItsLocals<8>(round % 2 + 1, mark));
+    tasks.push_back(KeepsItsLocals<200>(round % 3 + 1, mark));
+    tasks.push_back(KeepsItsLocals<900>(3 - round % 2, mark));
+    tasks.push_back(KeepsItsLocals<5000>(round + 1, mark));  // Beyond the sizes that are kept.
+    RunFrame();
+  }
+  RunFrames(5);
+  for (const Task<bool>& task : tasks) EXPECT_TRUE(task.GetResult()) << &task - tasks.data();
 }
 
 TEST_F(Tasks, DelaysFollowTheirOwnClocksAndTheirToken) {

@@ -1,3 +1,4 @@
+#include "engine/core/Clock.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -38,6 +39,18 @@ TEST_F(Effects, ATrailCoversTheLastStretchOfThePathAndFadesWhenStopped) {
   trail->SetEmitting(true);
   RunFrames(2);
   EXPECT_EQ(trail->Bounds().width, 0);
+}
+
+TEST_F(Effects, InSlowMotionATrailStillCoversTheStretchOfItsGameTime) {
+  Clock::SetTimeScale(0.25f);
+  const auto trail =
+      Spawn(R"({"TrailRenderer": {"time": 0.5, "startWidth": 0, "endWidth": 0}})")->GetComponent<TrailRenderer>();
+  for (int frame = 1; frame <= 240; ++frame) {  // A second of game time.
+    trail->GetTransform().SetPosition({frame / 60.0f, 0});
+    RunFrame();
+  }
+  EXPECT_NEAR(trail->Bounds().x, 2, 0.05f);
+  EXPECT_NEAR(trail->Bounds().Max().x, 4, 0.01f);
 }
 
 TEST_F(Effects, AMeshDrawsAsTheGameLastLeftItAndABrokenOneIsReported) {

@@ -20,6 +20,7 @@ struct Diarist final : Component {
     diary += std::string(what) + " ";
     if (reaction) reaction(what);
   }
+  void OnEnterScene() override { Write("enter"); }
   void OnCreate() override { Write("create"); }
   void OnEnable() override { Write("enable"); }
   void OnStart() override { Write("start"); }
@@ -39,7 +40,7 @@ TEST_F(SceneTest, CallbacksFollowTheObjectsLife) {
   parent->SetActive(false);
   const auto diarist = SceneObject::Create("Child", parent)->AddComponent<Diarist>();
   RunFrame(0);
-  EXPECT_EQ(Diarist::Take(), "");
+  EXPECT_EQ(Diarist::Take(), "enter ");
 
   parent->SetActive(true);
   RunFrame(0.045);

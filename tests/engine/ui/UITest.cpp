@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "support/EngineTest.h"
@@ -136,6 +137,27 @@ TEST_F(UITest, FingersPressOnTheirOwnButOnlyOneClicksInAFrame) {
   RunFrame();
   EXPECT_EQ(_clicks, 2);
   EXPECT_FALSE(left->IsPressed() || middle->IsPressed());
+}
+
+struct Ear final : Component, IPointerHandler {
+  void OnPointerDown(const PointerEvent&) override { heard += "down "; }
+  void OnPointerUp(const PointerEvent&) override { heard += "up "; }
+  void OnPointerClick(const PointerEvent&) override { heard += "click "; }
+
+  std::string heard;
+};
+
+TEST_F(UITest, AClickThatStopsTheInterfaceStillReachesEveryHandlerAndLetsGoOfTheOtherFingers) {
+  const auto left = Add(R"({"rect": {"anchor": "Left"}, "Button": {}})")->GetComponent<Button>();
+  const auto middle = CountClicks(Add(R"({"rect": {}, "Button": {}})"));
+  const auto ear = middle->GetSceneObject().AddComponent<Ear>();
+  middle->OnClick.Subscribe(middle.Get(), [this] { _canvas->GetComponent<EventSystem>()->SetEnabled(false); });
+
+  InputFeed::TouchDown(0, {50, 540});
+  TapAt(*this, kMiddle);
+  EXPECT_EQ(_clicks, 1);
+  EXPECT_EQ(ear->heard, "down up click ");
+  EXPECT_FALSE(left->IsPressed());
 }
 
 TEST_F(UITest, ADragFromAButtonScrollsGlidesAndSpringsBackWithoutAClick) {
