@@ -18,9 +18,15 @@ int ShelfHeight(int height) {
 
 }  // namespace
 
+AtlasImage::AtlasImage(std::shared_ptr<const Bitmap> made, bool keepsPixels)
+    : bitmap(std::move(made)), width(bitmap->width), height(bitmap->height), keepsPixels(keepsPixels) {}
+
 void Atlas::BeginFrame() {
-  std::erase_if(_pages,
-                [](const auto& page) { return !page->isShared && ++page->framesUnused > kFramesToKeepLargePictures; });
+  std::erase_if(_pages, [](const auto& page) {
+    if (page->isShared) return false;
+    // The image that owns a page keeps it for as long as it lasts, since the texture is all it has.
+    return page.use_count() == 1 && (page->isOwned || ++page->framesUnused > kFramesToKeepLargePictures);
+  });
   if (_startedAfresh) _pagesNeeded = std::max(1, SharedPageCount());
   _startedAfresh = SharedPageCount() > _pagesNeeded;
   if (_startedAfresh) {
@@ -29,33 +35,49 @@ void Atlas::BeginFrame() {
   }
 }
 
-AtlasPage& Atlas::Place(AtlasImage& image) {
-  if (image.page.expired()) {
-    const Bitmap& bitmap = *image.bitmap;
-    const bool isLarge = bitmap.width * bitmap.height > _pageSide * _pageSide / kLargeShare ||
-                         std::max(bitmap.width, bitmap.height) > _pageSide / 2;
+AtlasPage* Atlas::Place(AtlasImage& image) {
+  const std::shared_ptr<AtlasPage> had = image.page.lock();
+  if (!had || !HasPixels(*had)) {
+    std::shared_ptr<const Bitmap> pixels = PixelsOf(image);
+    if (!pixels) return nullptr;
+    const bool isLarge = image.width * image.height > _pageSide * _pageSide / kLargeShare ||
+                         std::max(image.width, image.height) > _pageSide / 2;
     isLarge ? PlaceAlone(image) : PlaceOnShelf(image);
-    image.page.lock()->uploads.push_back({image.bitmap, image.x, image.y});
+    image.page.lock()->uploads.push_back({std::move(pixels), image.x, image.y});
+    if (image.ownPage) image.bitmap.reset();
   }
-  AtlasPage& page = *image.page.lock();
-  page.framesUnused = 0;
+  AtlasPage* page = image.page.lock().get();
+  page->framesUnused = 0;
   return page;
 }
 
 void Atlas::Clear() {
   _shelves.clear();
   _pages.clear();
+  ++_textureGeneration;
+}
+
+std::shared_ptr<const Bitmap> Atlas::PixelsOf(const AtlasImage& image) const {
+  if (image.bitmap) return image.bitmap;
+  // One that let its bitmap go before the display had it still has it waiting on its page.
+  if (image.ownPage && !image.ownPage->uploads.empty()) return image.ownPage->uploads.front().bitmap;
+  return nullptr;
 }
 
 void Atlas::PlaceAlone(AtlasImage& image) {
-  image.page = AddPage(image.bitmap->width, image.bitmap->height, false);
+  std::shared_ptr<AtlasPage> page = AddPage(image.width, image.height, false);
+  if (!image.keepsPixels) {
+    page->isOwned = true;
+    image.ownPage = page;
+  }
+  image.page = page;
   image.x = 0;
   image.y = 0;
 }
 
 void Atlas::PlaceOnShelf(AtlasImage& image) {
-  const int width = image.bitmap->width + 2 * kPadding;
-  Shelf& shelf = ShelfWithRoom(width, ShelfHeight(image.bitmap->height + 2 * kPadding));
+  const int width = image.width + 2 * kPadding;
+  Shelf& shelf = ShelfWithRoom(width, ShelfHeight(image.height + 2 * kPadding));
   image.page = shelf.page;
   image.x = shelf.usedWidth + kPadding;
   image.y = shelf.top + kPadding;
@@ -81,6 +103,7 @@ std::shared_ptr<AtlasPage> Atlas::AddPage(int width, int height, bool isShared) 
   page->width = width;
   page->height = height;
   page->isShared = isShared;
+  page->textureGeneration = _textureGeneration;
   return _pages.emplace_back(std::move(page));
 }
 

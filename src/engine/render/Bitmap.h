@@ -18,6 +18,7 @@ struct Pixel {
     const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
     return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
   }
+  bool operator==(const Pixel&) const = default;
 };
 
 /// Pixels in memory, in rows from the top.

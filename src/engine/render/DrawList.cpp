@@ -70,7 +70,7 @@ struct DrawList::TextPass {
 
 DrawList::DrawList(Batcher& batcher, Atlas& atlas, Rasteriser& rasteriser, GlyphCache& glyphs)
     : _batcher(batcher), _atlas(atlas), _rasteriser(rasteriser), _glyphs(glyphs) {
-  _white.bitmap = std::make_shared<const Bitmap>(1, 1, Pixel{255, 255, 255, 255});
+  _white = AtlasImage(std::make_shared<const Bitmap>(1, 1, Pixel{255, 255, 255, 255}));
 }
 
 void DrawList::DrawMesh(const Mesh& mesh, const Matrix& toWorld, const Paint& paint) {
@@ -163,21 +163,26 @@ void DrawList::DrawPass(const Mesh& mesh, const MeshPass& pass) {
     }
   }
   if (!_batcher.CanShow(_vertices)) return;
-  if (!pass.sprite) return _batcher.Add(MapOntoImage(_white, 0), _vertices, mesh.triangles);
+  if (!pass.sprite) return _batcher.Add(*MapOntoImage(_white, 0), _vertices, mesh.triangles);
 
   const float resolution = ResolutionFor(spriteToTarget, *pass.sprite);
-  if (Raster* raster = _rasteriser.Find(pass.sprite->Rasters(), pass.silhouette, resolution)) {
-    _batcher.Add(MapOntoImage(raster->image, raster->margin), _vertices, mesh.triangles);
+  Raster* raster = _rasteriser.Find(pass.sprite->Rasters(), pass.silhouette, resolution);
+  if (!raster) return;
+  AtlasPage* page = MapOntoImage(raster->image, raster->margin);
+  if (!page) {
+    _rasteriser.MakeAgain(*raster);
+    page = MapOntoImage(raster->image, raster->margin);
   }
+  _batcher.Add(*page, _vertices, mesh.triangles);
 }
 
 /// Takes the waiting vertices from coordinates across the image, less its margin, to ones across its atlas page.
-AtlasPage& DrawList::MapOntoImage(AtlasImage& image, int margin) {
-  AtlasPage& page = _atlas.Place(image);
-  const auto pageSize = Vector2(Vector2Int{page.width, page.height});
+AtlasPage* DrawList::MapOntoImage(AtlasImage& image, int margin) {
+  AtlasPage* page = _atlas.Place(image);
+  if (!page) return nullptr;
+  const auto pageSize = Vector2(Vector2Int{page->width, page->height});
   const Vector2 corner = Vector2(Vector2Int{image.x + margin, image.y + margin}) / pageSize;
-  const Vector2 size =
-      Vector2(Vector2Int{image.bitmap->width - 2 * margin, image.bitmap->height - 2 * margin}) / pageSize;
+  const Vector2 size = Vector2(Vector2Int{image.width - 2 * margin, image.height - 2 * margin}) / pageSize;
   for (BatchVertex& vertex : _vertices) {
     // SDL drops a whole draw call over one coordinate outside the texture.
     vertex.uv = Min(Max(corner + Vector2{vertex.uv.x, 1 - vertex.uv.y} * size, Vector2::Zero()), Vector2::One());
@@ -207,7 +212,7 @@ void DrawList::DrawGlyphs(const TextLayout& text, const TextPass& pass) {
                       {corner + across, {1, 1}, color},
                       {corner + across + down, {1, 0}, color},
                       {corner + down, {0, 0}, color}});
-    _batcher.Add(MapOntoImage(glyph.image, 0), _vertices, kQuadIndices);
+    _batcher.Add(*MapOntoImage(glyph.image, 0), _vertices, kQuadIndices);
   }
 }
 

@@ -53,7 +53,8 @@ class DrawList {
   struct TextPass;
 
   void DrawPass(const Mesh& mesh, const MeshPass& pass);
-  AtlasPage& MapOntoImage(AtlasImage& image, int margin);
+  /// None if the image has lost its pixels.
+  AtlasPage* MapOntoImage(AtlasImage& image, int margin);
   void DrawGlyphs(const TextLayout& text, const TextPass& pass);
 
   Batcher& _batcher;

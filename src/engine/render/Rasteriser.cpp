@@ -35,16 +35,25 @@ Raster::Raster(std::shared_ptr<const Picture> picture, SilhouetteGrowth silhouet
 
 void Raster::Make() {
   std::call_once(_once, [this] {
-    constexpr Pixel kBrokenPicture{255, 0, 255, 255};
-    Bitmap bitmap = _picture->Rasterise(scale);
-    if (bitmap.IsEmpty()) bitmap = Bitmap(1, 1, kBrokenPicture);
-    if (silhouette) {
-      bitmap = bitmap.Silhouette(*silhouette * scale);
-      margin = Bitmap::SilhouetteMargin(*silhouette * scale);
-    }
-    image.bitmap = std::make_shared<const Bitmap>(std::move(bitmap));
+    image = AtlasImage(std::make_shared<const Bitmap>(Render()), false);
     _isMade = true;
   });
+}
+
+void Raster::MakeAgain() {
+  Make();
+  if (!image.bitmap) image = AtlasImage(std::make_shared<const Bitmap>(Render()), false);
+}
+
+Bitmap Raster::Render() {
+  constexpr Pixel kBrokenPicture{255, 0, 255, 255};
+  Bitmap bitmap = _picture->Rasterise(scale);
+  if (bitmap.IsEmpty()) bitmap = Bitmap(1, 1, kBrokenPicture);
+  if (silhouette) {
+    bitmap = bitmap.Silhouette(*silhouette * scale);
+    margin = Bitmap::SilhouetteMargin(*silhouette * scale);
+  }
+  return bitmap;
 }
 
 void Rasteriser::StartWorker() {
@@ -93,6 +102,11 @@ Raster* Rasteriser::Find(RasterSet& set, SilhouetteGrowth silhouette, float scal
   if (silhouette) return nullptr;
   // A late frame is better than a hole in it. The oldest order is the one that the worker may have begun.
   return MakeNow(**std::ranges::find_if(set.rasters, [](const auto& raster) { return !raster->silhouette; }));
+}
+
+void Rasteriser::MakeAgain(Raster& raster) {
+  ++_madeWhileDrawing;
+  raster.MakeAgain();
 }
 
 Rasteriser::HalfOctave Rasteriser::HalfOctaveFor(float scale) const {

@@ -13,15 +13,14 @@ constexpr int kPageSide = 256;
 
 std::vector<AtlasImage> Images(int count) {
   std::vector<AtlasImage> images;
-  for (int i = 0; i < count; ++i) images.push_back({std::make_shared<Bitmap>(10 + i * 7 % 30, 10 + i * 11 % 30)});
+  for (int i = 0; i < count; ++i) images.emplace_back(std::make_shared<Bitmap>(10 + i * 7 % 30, 10 + i * 11 % 30));
   return images;
 }
 
 Rect PaddedArea(const AtlasImage& image) {
   constexpr int kPadding = Atlas::kPadding;
-  return Rect::FromCorners(
-      Vector2(Vector2Int{image.x - kPadding, image.y - kPadding}),
-      Vector2(Vector2Int{image.x + image.bitmap->width + kPadding, image.y + image.bitmap->height + kPadding}));
+  return Rect::FromCorners(Vector2(Vector2Int{image.x - kPadding, image.y - kPadding}),
+                           Vector2(Vector2Int{image.x + image.width + kPadding, image.y + image.height + kPadding}));
 }
 
 TEST(Atlas, PicturesNeitherOverlapNorLeaveTheirPage) {

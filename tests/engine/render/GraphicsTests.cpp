@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "engine/render/DrawList.h"
+#include "engine/render/Rasteriser.h"
 #include "engine/render/RenderTest.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -139,6 +142,58 @@ TEST_F(Drawing, ClipsNestAndMasksCutSprites) {
   EXPECT_EQ(ColorAt(9.5f, 4.5f), kWhite);
   EXPECT_EQ(ColorAt(5.2f, 0), kWhite);
   EXPECT_EQ(ColorAt(4.9f, 0.9f), kBlack);
+}
+
+/// Once the pictures spill onto a second page the atlas starts afresh, and what is drawn then comes together again.
+TEST_F(Drawing, PicturesLookTheSameAfterTheAtlasStartsAfresh) {
+  Spawn(R"({"position": [-4, 0], "SpriteRenderer": {"sprite": "Flag.svg"}})");
+  const auto framed = Spawn(R"({"position": [2, -2], "scale": 2, "SpriteRenderer": {"sprite": "Frame.svg"}})");
+  Capture();
+  const Bitmap before = frame;
+
+  // Too many to share one page, though none large enough for a texture of its own.
+  const auto filler = Spawn(R"({})");
+  for (int i = 0; i < 40; ++i) {
+    const auto file = content.Path() / fmt::format("Filler{}.svg", i);
+    content.Write(file,
+                  fmt::format(R"(<svg viewBox="0 0 450 450"><rect width="450" height="450" fill="#{:06x}"/></svg>)",
+                              i * 0x050403));
+    Spawn(R"({"scale": 4, "SpriteRenderer": {}})", filler)
+        ->GetComponent<SpriteRenderer>()
+        ->SetSprite(Sprite::Load(file));
+  }
+  Capture();
+  filler->SetActive(false);
+  framed->SetActive(false);
+  Capture();
+  EXPECT_EQ(ColorAt(-3.5f, 0.5f), kRed);
+  EXPECT_EQ(ColorAt(-2.5f, 0.5f), kBlue);
+
+  for (int i = 0; i < 100; ++i) graphics.BuildFrame();
+  framed->SetActive(true);
+  Capture();
+  EXPECT_EQ(graphics.LastFrame().rasterised, 0);
+  EXPECT_TRUE(frame.pixels == before.pixels);
+}
+
+/// Such a picture's texture is its only copy, so it is made again when the textures are lost.
+TEST_F(Drawing, APictureWithATextureOfItsOwnKeepsNoOtherCopy) {
+  const auto file = content.Path() / "Large.svg";
+  content.Write(file, R"(<svg viewBox="0 0 500 500"><rect width="250" height="500" fill="#ff0000"/>
+      <rect x="250" width="250" height="500" fill="#0000ff"/></svg>)");
+  const auto sprite = Sprite::Load(file);
+  Spawn(R"({"scale": 4, "SpriteRenderer": {}})")->GetComponent<SpriteRenderer>()->SetSprite(sprite);
+  Capture();
+  const Bitmap before = frame;
+  ASSERT_EQ(sprite->Rasters().rasters.size(), 1u);
+  EXPECT_EQ(sprite->Rasters().rasters[0]->image.bitmap, nullptr);
+
+  graphics.ForgetTextures();
+  Capture();
+  EXPECT_EQ(graphics.LastFrame().rasterised, 1);
+  EXPECT_TRUE(frame.pixels == before.pixels);
+  EXPECT_EQ(ColorAt(-1, 0), kRed);
+  EXPECT_EQ(ColorAt(1, 0), kBlue);
 }
 
 TEST_F(Drawing, AScreenshotLoadsAsASprite) {
