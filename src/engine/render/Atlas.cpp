@@ -18,8 +18,16 @@ int ShelfHeight(int height) {
 
 }  // namespace
 
-AtlasImage::AtlasImage(std::shared_ptr<const Bitmap> made, bool keepsPixels)
-    : bitmap(std::move(made)), width(bitmap->width), height(bitmap->height), keepsPixels(keepsPixels) {}
+AtlasImage::AtlasImage(std::shared_ptr<const Bitmap> made)
+    : bitmap(std::move(made)), width(bitmap->width), height(bitmap->height) {}
+
+AtlasImage AtlasImage::Packing(const Bitmap& made) {
+  AtlasImage image;
+  image.packed = std::make_shared<const PackedBitmap>(PackedBitmap::Pack(made));
+  image.width = made.width;
+  image.height = made.height;
+  return image;
+}
 
 void Atlas::BeginFrame() {
   std::erase_if(_pages, [](const auto& page) {
@@ -44,7 +52,7 @@ AtlasPage* Atlas::Place(AtlasImage& image) {
                          std::max(image.width, image.height) > _pageSide / 2;
     isLarge ? PlaceAlone(image) : PlaceOnShelf(image);
     image.page.lock()->uploads.push_back({std::move(pixels), image.x, image.y});
-    if (image.ownPage) image.bitmap.reset();
+    if (image.ownPage) image.packed.reset();
   }
   AtlasPage* page = image.page.lock().get();
   page->framesUnused = 0;
@@ -57,8 +65,9 @@ void Atlas::Clear() {
   ++_textureGeneration;
 }
 
-std::shared_ptr<const Bitmap> Atlas::PixelsOf(const AtlasImage& image) const {
+std::shared_ptr<const Bitmap> Atlas::PixelsOf(const AtlasImage& image) {
   if (image.bitmap) return image.bitmap;
+  if (image.packed) return std::make_shared<const Bitmap>(image.packed->Unpack());
   // One that let its bitmap go before the display had it still has it waiting on its page.
   if (image.ownPage && !image.ownPage->uploads.empty()) return image.ownPage->uploads.front().bitmap;
   return nullptr;
@@ -66,7 +75,7 @@ std::shared_ptr<const Bitmap> Atlas::PixelsOf(const AtlasImage& image) const {
 
 void Atlas::PlaceAlone(AtlasImage& image) {
   std::shared_ptr<AtlasPage> page = AddPage(image.width, image.height, false);
-  if (!image.keepsPixels) {
+  if (image.packed) {
     page->isOwned = true;
     image.ownPage = page;
   }

@@ -28,23 +28,25 @@ struct AtlasPage {
 /// A bitmap that can be drawn, and the place in the atlas that it had last.
 struct AtlasImage {
   AtlasImage() = default;
-  explicit AtlasImage(std::shared_ptr<const Bitmap> made, bool keepsPixels = true);
+  explicit AtlasImage(std::shared_ptr<const Bitmap> made);
+  /// Keeps the pixels packed, and unpacks them whenever they go onto a page.
+  static AtlasImage Packing(const Bitmap& made);
 
   std::shared_ptr<const Bitmap> bitmap;
+  /// A packed picture that is large enough for a texture of its own lets its pixels go once it is there. It then holds
+  /// on to that page, whose texture is the only copy of them.
+  std::shared_ptr<const PackedBitmap> packed;
   std::weak_ptr<AtlasPage> page;
   int x = 0;
   int y = 0;
   int width = 0;
   int height = 0;
-  /// Otherwise a picture large enough for a texture of its own lets its bitmap go once it is there. It then holds on to
-  /// that page, whose texture is the only copy of its pixels.
-  bool keepsPixels = true;
   std::shared_ptr<AtlasPage> ownPage;
 };
 
 /// Packs the pictures being drawn into as few textures as it can. It is only a cache: images on shared pages keep their
-/// pixels, so when the pictures spill onto another page it starts afresh, and what is still in use comes together
-/// again.
+/// pixels, packed or not, so when the pictures spill onto another page it starts afresh, and what is still in use comes
+/// together again.
 class Atlas {
  public:
   /// Around each picture on a shared page, the display repeats its edge this far, so filtering never reads a neighbour.
@@ -69,7 +71,7 @@ class Atlas {
     int usedWidth = 0;
   };
   bool HasPixels(const AtlasPage& page) const { return page.textureGeneration == _textureGeneration; }
-  std::shared_ptr<const Bitmap> PixelsOf(const AtlasImage& image) const;
+  static std::shared_ptr<const Bitmap> PixelsOf(const AtlasImage& image);
   void PlaceAlone(AtlasImage& image);
   void PlaceOnShelf(AtlasImage& image);
   Shelf& ShelfWithRoom(int width, int height);

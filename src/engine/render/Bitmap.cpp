@@ -1,5 +1,7 @@
 #include "engine/render/Bitmap.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -95,5 +97,26 @@ Bitmap Bitmap::Silhouette(float radius) const {
 }
 
 int Bitmap::SilhouetteMargin(float radius) { return radius > 0 ? static_cast<int>(std::ceil(radius)) + 1 : 0; }
+
+PackedBitmap PackedBitmap::Pack(const Bitmap& bitmap) {
+  PackedBitmap packed{bitmap.width, bitmap.height};
+  const auto size = static_cast<uLong>(bitmap.pixels.size() * sizeof(Pixel));
+  uLongf length = compressBound(size);
+  packed.bytes.resize(length);
+  if (compress2(packed.bytes.data(), &length, reinterpret_cast<const Bytef*>(bitmap.pixels.data()), size,
+                Z_BEST_SPEED) != Z_OK) {
+    throw std::bad_alloc();
+  }
+  packed.bytes.resize(length);
+  packed.bytes.shrink_to_fit();
+  return packed;
+}
+
+Bitmap PackedBitmap::Unpack() const {
+  Bitmap bitmap(width, height);
+  auto length = static_cast<uLongf>(bitmap.pixels.size() * sizeof(Pixel));
+  uncompress(reinterpret_cast<Bytef*>(bitmap.pixels.data()), &length, bytes.data(), bytes.size());
+  return bitmap;
+}
 
 }  // namespace Engine

@@ -41,4 +41,14 @@ struct Bitmap {
   static int SilhouetteMargin(float radius);
 };
 
+/// A bitmap squeezed for keeping, a small part of its size for flat art, and made back into one when it is needed.
+struct PackedBitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> bytes;
+
+  static PackedBitmap Pack(const Bitmap& bitmap);
+  Bitmap Unpack() const;
+};
+
 }  // namespace Engine

@@ -35,14 +35,14 @@ Raster::Raster(std::shared_ptr<const Picture> picture, SilhouetteGrowth silhouet
 
 void Raster::Make() {
   std::call_once(_once, [this] {
-    image = AtlasImage(std::make_shared<const Bitmap>(Render()), false);
+    image = AtlasImage::Packing(Render());
     _isMade = true;
   });
 }
 
 void Raster::MakeAgain() {
   Make();
-  if (!image.bitmap) image = AtlasImage(std::make_shared<const Bitmap>(Render()), false);
+  if (!image.packed) image = AtlasImage::Packing(Render());
 }
 
 Bitmap Raster::Render() {

@@ -64,12 +64,12 @@ TEST(Rasteriser, WithAWorkerNoFrameWaitsForAPreparedPicture) {
   rasteriser.Prepare(set, std::nullopt);
   finish();
 
-  EXPECT_EQ(rasteriser.Find(set, std::nullopt, 1)->image.bitmap->width, 100);
+  EXPECT_EQ(rasteriser.Find(set, std::nullopt, 1)->image.width, 100);
   EXPECT_NE(rasteriser.Find(set, std::nullopt, 2), nullptr);
   rasteriser.Find(set, 0.0f, 1);
   finish();
-  EXPECT_EQ(rasteriser.Find(set, std::nullopt, 2)->image.bitmap->width, 200);
-  EXPECT_EQ(rasteriser.Find(set, 0.0f, 1)->image.bitmap->At(50, 20).r, 255);
+  EXPECT_EQ(rasteriser.Find(set, std::nullopt, 2)->image.width, 200);
+  EXPECT_EQ(rasteriser.Find(set, 0.0f, 1)->image.packed->Unpack().At(50, 20).r, 255);
   EXPECT_EQ(rasteriser.MadeWhileDrawing(), 0);
 }
 
@@ -114,7 +114,7 @@ TEST(Rasteriser, APictureLoadedAgainIsMadeAtTheScalesItWasDrawnAtBefore) {
   rasteriser.Prepare(other, std::nullopt);
   finish();
   const int orders = rasteriser.OrderCount();
-  EXPECT_EQ(rasteriser.Find(again, std::nullopt, 0.25f)->image.bitmap->width, 25);
+  EXPECT_EQ(rasteriser.Find(again, std::nullopt, 0.25f)->image.width, 25);
   EXPECT_NE(rasteriser.Find(again, 0.0f, 2), nullptr);
   EXPECT_EQ(rasteriser.OrderCount(), orders);
   EXPECT_EQ(other.rasters.size(), 1u);

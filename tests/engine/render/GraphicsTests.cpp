@@ -186,7 +186,7 @@ TEST_F(Drawing, APictureWithATextureOfItsOwnKeepsNoOtherCopy) {
   Capture();
   const Bitmap before = frame;
   ASSERT_EQ(sprite->Rasters().rasters.size(), 1u);
-  EXPECT_EQ(sprite->Rasters().rasters[0]->image.bitmap, nullptr);
+  EXPECT_EQ(sprite->Rasters().rasters[0]->image.packed, nullptr);
 
   graphics.ForgetTextures();
   Capture();
