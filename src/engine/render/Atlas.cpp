@@ -31,9 +31,7 @@ AtlasImage AtlasImage::Packing(const Bitmap& made) {
 
 void Atlas::BeginFrame() {
   std::erase_if(_pages, [](const auto& page) {
-    if (page->isShared) return false;
-    // The image that owns a page keeps it for as long as it lasts, since the texture is all it has.
-    return page.use_count() == 1 && (page->isOwned || ++page->framesUnused > kFramesToKeepLargePictures);
+    return !page->isShared && (page->picture.expired() || ++page->framesUnused > kFramesToKeepLargePictures);
   });
   if (_startedAfresh) _pagesNeeded = std::max(1, SharedPageCount());
   _startedAfresh = SharedPageCount() > _pagesNeeded;
@@ -43,42 +41,27 @@ void Atlas::BeginFrame() {
   }
 }
 
-AtlasPage* Atlas::Place(AtlasImage& image) {
-  const std::shared_ptr<AtlasPage> had = image.page.lock();
-  if (!had || !HasPixels(*had)) {
-    std::shared_ptr<const Bitmap> pixels = PixelsOf(image);
-    if (!pixels) return nullptr;
+AtlasPage& Atlas::Place(AtlasImage& image) {
+  if (image.page.expired()) {
     const bool isLarge = image.width * image.height > _pageSide * _pageSide / kLargeShare ||
                          std::max(image.width, image.height) > _pageSide / 2;
     isLarge ? PlaceAlone(image) : PlaceOnShelf(image);
+    auto pixels = image.bitmap ? image.bitmap : std::make_shared<const Bitmap>(image.packed->Unpack());
     image.page.lock()->uploads.push_back({std::move(pixels), image.x, image.y});
-    if (image.ownPage) image.packed.reset();
   }
-  AtlasPage* page = image.page.lock().get();
-  page->framesUnused = 0;
+  AtlasPage& page = *image.page.lock();
+  page.framesUnused = 0;
   return page;
 }
 
 void Atlas::Clear() {
   _shelves.clear();
   _pages.clear();
-  ++_textureGeneration;
-}
-
-std::shared_ptr<const Bitmap> Atlas::PixelsOf(const AtlasImage& image) {
-  if (image.bitmap) return image.bitmap;
-  if (image.packed) return std::make_shared<const Bitmap>(image.packed->Unpack());
-  // One that let its bitmap go before the display had it still has it waiting on its page.
-  if (image.ownPage && !image.ownPage->uploads.empty()) return image.ownPage->uploads.front().bitmap;
-  return nullptr;
 }
 
 void Atlas::PlaceAlone(AtlasImage& image) {
-  std::shared_ptr<AtlasPage> page = AddPage(image.width, image.height, false);
-  if (image.packed) {
-    page->isOwned = true;
-    image.ownPage = page;
-  }
+  const std::shared_ptr<AtlasPage> page = AddPage(image.width, image.height, false);
+  page->picture = image.bitmap ? std::shared_ptr<const void>(image.bitmap) : image.packed;
   image.page = page;
   image.x = 0;
   image.y = 0;
@@ -112,7 +95,6 @@ std::shared_ptr<AtlasPage> Atlas::AddPage(int width, int height, bool isShared) 
   page->width = width;
   page->height = height;
   page->isShared = isShared;
-  page->textureGeneration = _textureGeneration;
   return _pages.emplace_back(std::move(page));
 }
 

@@ -18,10 +18,9 @@ struct AtlasPage {
 
   int width = 0;
   int height = 0;
-  bool isShared = true;  ///< Otherwise one large picture fills it.
-  bool isOwned = false;  ///< By the large picture on it, which has no other copy of its pixels.
+  bool isShared = true;  ///< Otherwise one large picture fills it, and the page goes with it.
+  std::weak_ptr<const void> picture;
   int framesUnused = 0;
-  int textureGeneration = 0;  ///< What is on the texture lasts only as long as the display's textures do.
   std::vector<Upload> uploads;
 };
 
@@ -33,20 +32,17 @@ struct AtlasImage {
   static AtlasImage Packing(const Bitmap& made);
 
   std::shared_ptr<const Bitmap> bitmap;
-  /// A packed picture that is large enough for a texture of its own lets its pixels go once it is there. It then holds
-  /// on to that page, whose texture is the only copy of them.
   std::shared_ptr<const PackedBitmap> packed;
   std::weak_ptr<AtlasPage> page;
   int x = 0;
   int y = 0;
   int width = 0;
   int height = 0;
-  std::shared_ptr<AtlasPage> ownPage;
 };
 
-/// Packs the pictures being drawn into as few textures as it can. It is only a cache: images on shared pages keep their
-/// pixels, packed or not, so when the pictures spill onto another page it starts afresh, and what is still in use comes
-/// together again.
+/// Packs the pictures being drawn into as few textures as it can. It is only a cache: images keep their pixels, packed
+/// or not, so when the pictures spill onto another page it starts afresh, and what is still in use comes together
+/// again.
 class Atlas {
  public:
   /// Around each picture on a shared page, the display repeats its edge this far, so filtering never reads a neighbour.
@@ -56,9 +52,8 @@ class Atlas {
   explicit Atlas(int pageSide = kPageSide) : _pageSide(pageSide) {}
 
   void BeginFrame();
-  /// Gives the image a place unless it still has one. The page lasts at least until the next frame begins. None if the
-  /// image has lost its pixels: it had let its bitmap go and the texture that held them is gone.
-  AtlasPage* Place(AtlasImage& image);
+  /// Gives the image a place unless it still has one. The page lasts at least until the next frame begins.
+  AtlasPage& Place(AtlasImage& image);
   /// Forgets every place, as when the textures were lost.
   void Clear();
   const std::vector<std::shared_ptr<AtlasPage>>& Pages() const { return _pages; }
@@ -70,8 +65,6 @@ class Atlas {
     int height = 0;
     int usedWidth = 0;
   };
-  bool HasPixels(const AtlasPage& page) const { return page.textureGeneration == _textureGeneration; }
-  static std::shared_ptr<const Bitmap> PixelsOf(const AtlasImage& image);
   void PlaceAlone(AtlasImage& image);
   void PlaceOnShelf(AtlasImage& image);
   Shelf& ShelfWithRoom(int width, int height);
@@ -83,7 +76,6 @@ class Atlas {
   std::vector<Shelf> _shelves;
   int _pagesNeeded = 1;  ///< What one frame filled after the last fresh start.
   bool _startedAfresh = true;
-  int _textureGeneration = 0;
 };
 
 }  // namespace Engine

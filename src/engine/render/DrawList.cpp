@@ -163,24 +163,18 @@ void DrawList::DrawPass(const Mesh& mesh, const MeshPass& pass) {
     }
   }
   if (!_batcher.CanShow(_vertices)) return;
-  if (!pass.sprite) return _batcher.Add(*MapOntoImage(_white, 0), _vertices, mesh.triangles);
+  if (!pass.sprite) return _batcher.Add(MapOntoImage(_white, 0), _vertices, mesh.triangles);
 
   const float resolution = ResolutionFor(spriteToTarget, *pass.sprite);
-  Raster* raster = _rasteriser.Find(pass.sprite->Rasters(), pass.silhouette, resolution);
-  if (!raster) return;
-  AtlasPage* page = MapOntoImage(raster->image, raster->margin);
-  if (!page) {
-    _rasteriser.MakeAgain(*raster);
-    page = MapOntoImage(raster->image, raster->margin);
+  if (Raster* raster = _rasteriser.Find(pass.sprite->Rasters(), pass.silhouette, resolution)) {
+    _batcher.Add(MapOntoImage(raster->image, raster->margin), _vertices, mesh.triangles);
   }
-  _batcher.Add(*page, _vertices, mesh.triangles);
 }
 
 /// Takes the waiting vertices from coordinates across the image, less its margin, to ones across its atlas page.
-AtlasPage* DrawList::MapOntoImage(AtlasImage& image, int margin) {
-  AtlasPage* page = _atlas.Place(image);
-  if (!page) return nullptr;
-  const auto pageSize = Vector2(Vector2Int{page->width, page->height});
+AtlasPage& DrawList::MapOntoImage(AtlasImage& image, int margin) {
+  AtlasPage& page = _atlas.Place(image);
+  const auto pageSize = Vector2(Vector2Int{page.width, page.height});
   const Vector2 corner = Vector2(Vector2Int{image.x + margin, image.y + margin}) / pageSize;
   const Vector2 size = Vector2(Vector2Int{image.width - 2 * margin, image.height - 2 * margin}) / pageSize;
   for (BatchVertex& vertex : _vertices) {
@@ -212,7 +206,7 @@ void DrawList::DrawGlyphs(const TextLayout& text, const TextPass& pass) {
                       {corner + across, {1, 1}, color},
                       {corner + across + down, {1, 0}, color},
                       {corner + down, {0, 0}, color}});
-    _batcher.Add(*MapOntoImage(glyph.image, 0), _vertices, kQuadIndices);
+    _batcher.Add(MapOntoImage(glyph.image, 0), _vertices, kQuadIndices);
   }
 }
 

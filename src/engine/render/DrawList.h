@@ -53,8 +53,7 @@ class DrawList {
   struct TextPass;
 
   void DrawPass(const Mesh& mesh, const MeshPass& pass);
-  /// None if the image has lost its pixels.
-  AtlasPage* MapOntoImage(AtlasImage& image, int margin);
+  AtlasPage& MapOntoImage(AtlasImage& image, int margin);
   void DrawGlyphs(const TextLayout& text, const TextPass& pass);
 
   Batcher& _batcher;

@@ -40,11 +40,6 @@ void Raster::Make() {
   });
 }
 
-void Raster::MakeAgain() {
-  Make();
-  if (!image.packed) image = AtlasImage::Packing(Render());
-}
-
 Bitmap Raster::Render() {
   constexpr Pixel kBrokenPicture{255, 0, 255, 255};
   Bitmap bitmap = _picture->Rasterise(scale);
@@ -102,11 +97,6 @@ Raster* Rasteriser::Find(RasterSet& set, SilhouetteGrowth silhouette, float scal
   if (silhouette) return nullptr;
   // A late frame is better than a hole in it. The oldest order is the one that the worker may have begun.
   return MakeNow(**std::ranges::find_if(set.rasters, [](const auto& raster) { return !raster->silhouette; }));
-}
-
-void Rasteriser::MakeAgain(Raster& raster) {
-  ++_madeWhileDrawing;
-  raster.MakeAgain();
 }
 
 Rasteriser::HalfOctave Rasteriser::HalfOctaveFor(float scale) const {

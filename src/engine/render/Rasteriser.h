@@ -27,8 +27,6 @@ class Raster {
 
   void Make();
   bool IsMade() const { return _isMade; }
-  /// Makes the pixels again, on the main thread, for a picture that let them go and then lost its texture.
-  void MakeAgain();
 
   const SilhouetteGrowth silhouette;
   const float scale;
@@ -72,8 +70,6 @@ class Rasteriser {
   bool IsBusy() const;
   /// The raster to draw, at `scale` screen pixels to one of the picture's. None for a silhouette that is on its way.
   Raster* Find(RasterSet& set, SilhouetteGrowth silhouette, float scale);
-  /// Makes a raster whose pixels were lost again, now. It counts as made while drawing.
-  void MakeAgain(Raster& raster);
   /// How many rasters a frame had to wait for.
   int MadeWhileDrawing() const { return _madeWhileDrawing; }
   /// How many rasters have been asked for, ahead of time or not.

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <optional>
 #include <vector>
 
 #include "engine/core/Rect.h"
@@ -52,6 +54,21 @@ TEST(Atlas, GathersWhatIsStillDrawnOnOnePageButDoesNotChurnWhenItNeedsMore) {
   const std::weak_ptr<AtlasPage> page = images.front().page;
   drawFrame(images);
   EXPECT_FALSE(page.expired());
+}
+
+TEST(Atlas, APictureWithATextureOfItsOwnTakesItAlongWhenItGoes) {
+  Atlas atlas(kPageSide);
+  std::optional<AtlasImage> large = AtlasImage::Packing(Bitmap(kPageSide, 10, {255, 0, 0, 255}));
+  AtlasPage& page = atlas.Place(*large);
+  EXPECT_FALSE(page.isShared);
+  ASSERT_EQ(page.uploads.size(), 1u);
+  EXPECT_EQ(page.uploads[0].bitmap->At(kPageSide - 1, 9).r, 255);
+
+  atlas.BeginFrame();
+  EXPECT_EQ(atlas.Pages().size(), 1u);
+  large.reset();
+  atlas.BeginFrame();
+  EXPECT_TRUE(atlas.Pages().empty());
 }
 
 TEST(Rasteriser, WithAWorkerNoFrameWaitsForAPreparedPicture) {

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "engine/render/DrawList.h"
-#include "engine/render/Rasteriser.h"
 #include "engine/render/RenderTest.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -174,26 +173,6 @@ TEST_F(Drawing, PicturesLookTheSameAfterTheAtlasStartsAfresh) {
   Capture();
   EXPECT_EQ(graphics.LastFrame().rasterised, 0);
   EXPECT_TRUE(frame.pixels == before.pixels);
-}
-
-/// Such a picture's texture is its only copy, so it is made again when the textures are lost.
-TEST_F(Drawing, APictureWithATextureOfItsOwnKeepsNoOtherCopy) {
-  const auto file = content.Path() / "Large.svg";
-  content.Write(file, R"(<svg viewBox="0 0 500 500"><rect width="250" height="500" fill="#ff0000"/>
-      <rect x="250" width="250" height="500" fill="#0000ff"/></svg>)");
-  const auto sprite = Sprite::Load(file);
-  Spawn(R"({"scale": 4, "SpriteRenderer": {}})")->GetComponent<SpriteRenderer>()->SetSprite(sprite);
-  Capture();
-  const Bitmap before = frame;
-  ASSERT_EQ(sprite->Rasters().rasters.size(), 1u);
-  EXPECT_EQ(sprite->Rasters().rasters[0]->image.packed, nullptr);
-
-  graphics.ForgetTextures();
-  Capture();
-  EXPECT_EQ(graphics.LastFrame().rasterised, 1);
-  EXPECT_TRUE(frame.pixels == before.pixels);
-  EXPECT_EQ(ColorAt(-1, 0), kRed);
-  EXPECT_EQ(ColorAt(1, 0), kBlue);
 }
 
 TEST_F(Drawing, AScreenshotLoadsAsASprite) {
