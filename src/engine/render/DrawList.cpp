@@ -195,12 +195,12 @@ void DrawList::DrawGlyphs(const TextLayout& text, const TextPass& pass) {
     Vector2 origin = pass.toTarget.TransformPoint(letter.origin + pass.offset);
     if (letter.character <= ' ' || !_batcher.CanShow(origin - reach, origin + reach)) continue;
     GlyphCache::Glyph& glyph = _glyphs.Find(text.GetFont(), letter.character, pass.pixelSize, outline);
-    if (!glyph.image.bitmap) continue;
+    if (glyph.image.width == 0) continue;
 
     if (pass.snapsToPixels) origin = {std::round(origin.x), std::round(origin.y)};
     const Vector2 corner = origin + right * glyph.left + up * glyph.top;
-    const Vector2 across = right * glyph.image.bitmap->width;
-    const Vector2 down = up * -glyph.image.bitmap->height;
+    const Vector2 across = right * glyph.image.width;
+    const Vector2 down = up * -glyph.image.height;
     const Pixel color = Shade(pass.tagTint && letter.color ? *letter.color * *pass.tagTint : pass.color, false);
     _vertices.assign({{corner, {0, 1}, color},
                       {corner + across, {1, 1}, color},
