@@ -31,7 +31,9 @@ AtlasImage AtlasImage::Packing(const Bitmap& made) {
 
 void Atlas::BeginFrame() {
   std::erase_if(_pages, [](const auto& page) {
-    return !page->isShared && (page->picture.expired() || ++page->framesUnused > kFramesToKeepLargePictures);
+    // Once only what waits to be copied onto it holds the picture, the picture is gone.
+    const bool isGone = page->picture.use_count() <= static_cast<long>(page->uploads.size());
+    return !page->isShared && (isGone || ++page->framesUnused > kFramesToKeepLargePictures);
   });
   if (_startedAfresh) _pagesNeeded = std::max(1, SharedPageCount());
   _startedAfresh = SharedPageCount() > _pagesNeeded;
@@ -46,8 +48,7 @@ AtlasPage& Atlas::Place(AtlasImage& image) {
     const bool isLarge = image.width * image.height > _pageSide * _pageSide / kLargeShare ||
                          std::max(image.width, image.height) > _pageSide / 2;
     isLarge ? PlaceAlone(image) : PlaceOnShelf(image);
-    auto pixels = image.bitmap ? image.bitmap : std::make_shared<const Bitmap>(image.packed->Unpack());
-    image.page.lock()->uploads.push_back({std::move(pixels), image.x, image.y});
+    image.page.lock()->uploads.push_back({image.bitmap, image.packed, image.x, image.y});
   }
   AtlasPage& page = *image.page.lock();
   page.framesUnused = 0;

@@ -9,11 +9,14 @@ namespace Engine {
 
 /// One texture's worth of pictures.
 struct AtlasPage {
-  /// Pixels that the display has yet to copy into the texture.
+  /// Pixels that the display has yet to copy into the texture. Packed ones are unpacked only then.
   struct Upload {
     std::shared_ptr<const Bitmap> bitmap;
+    std::shared_ptr<const PackedBitmap> packed;
     int x = 0;
     int y = 0;
+
+    Bitmap Unpacked() const { return bitmap ? *bitmap : packed->Unpack(); }
   };
 
   int width = 0;

@@ -62,7 +62,7 @@ TEST(Atlas, APictureWithATextureOfItsOwnTakesItAlongWhenItGoes) {
   AtlasPage& page = atlas.Place(*large);
   EXPECT_FALSE(page.isShared);
   ASSERT_EQ(page.uploads.size(), 1u);
-  EXPECT_EQ(page.uploads[0].bitmap->At(kPageSide - 1, 9).r, 255);
+  EXPECT_EQ(page.uploads[0].Unpacked().At(kPageSide - 1, 9).r, 255);
 
   atlas.BeginFrame();
   EXPECT_EQ(atlas.Pages().size(), 1u);
