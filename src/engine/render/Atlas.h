@@ -21,8 +21,8 @@ struct AtlasPage {
 
   int width = 0;
   int height = 0;
-  bool isShared = true;  ///< Otherwise one large picture fills it, and the page goes with it.
-  std::weak_ptr<const void> picture;
+  bool isShared = true;               ///< Otherwise one large picture fills it.
+  std::weak_ptr<const void> picture;  ///< The pixels of that large picture, which the page goes with.
   int framesUnused = 0;
   std::vector<Upload> uploads;
 };
@@ -68,6 +68,7 @@ class Atlas {
     int height = 0;
     int usedWidth = 0;
   };
+
   void PlaceAlone(AtlasImage& image);
   void PlaceOnShelf(AtlasImage& image);
   Shelf& ShelfWithRoom(int width, int height);

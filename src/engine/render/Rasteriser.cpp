@@ -35,20 +35,16 @@ Raster::Raster(std::shared_ptr<const Picture> picture, SilhouetteGrowth silhouet
 
 void Raster::Make() {
   std::call_once(_once, [this] {
-    image = AtlasImage::Packing(Render());
+    constexpr Pixel kBrokenPicture{255, 0, 255, 255};
+    Bitmap bitmap = _picture->Rasterise(scale);
+    if (bitmap.IsEmpty()) bitmap = Bitmap(1, 1, kBrokenPicture);
+    if (silhouette) {
+      bitmap = bitmap.Silhouette(*silhouette * scale);
+      margin = Bitmap::SilhouetteMargin(*silhouette * scale);
+    }
+    image = AtlasImage::Packing(bitmap);
     _isMade = true;
   });
-}
-
-Bitmap Raster::Render() {
-  constexpr Pixel kBrokenPicture{255, 0, 255, 255};
-  Bitmap bitmap = _picture->Rasterise(scale);
-  if (bitmap.IsEmpty()) bitmap = Bitmap(1, 1, kBrokenPicture);
-  if (silhouette) {
-    bitmap = bitmap.Silhouette(*silhouette * scale);
-    margin = Bitmap::SilhouetteMargin(*silhouette * scale);
-  }
-  return bitmap;
 }
 
 void Rasteriser::StartWorker() {

@@ -35,8 +35,6 @@ class Raster {
   int margin = 0;           ///< Pixels around the picture's own rectangle.
 
  private:
-  Bitmap Render();
-
   std::shared_ptr<const Picture> _picture;
   std::once_flag _once;
   std::atomic<bool> _isMade = false;
