@@ -53,11 +53,17 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 Bitmap Bitmap::FromSurface(SDL_Surface& surface) {
-  const Sdl::Surface converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-  if (!converted) return {};
+  // A drawn SVG comes in these bytes already, and a copy of a large one is no small thing.
+  Sdl::Surface converted;
+  const SDL_Surface* readable = &surface;
+  if (surface.format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(&surface)) {
+    converted.reset(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) return {};
+    readable = converted.get();
+  }
   Bitmap bitmap(surface.w, surface.h);
   for (int y = 0; y < bitmap.height; ++y) {
-    const auto* source = static_cast<const std::uint8_t*>(converted->pixels) + y * converted->pitch;
+    const auto* source = static_cast<const std::uint8_t*>(readable->pixels) + y * readable->pitch;
     for (int x = 0; x < bitmap.width; ++x, source += 4) {
       bitmap.At(x, y) = Pixel::From({source[0], source[1], source[2], source[3]});
     }
