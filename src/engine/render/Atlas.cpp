@@ -18,9 +18,23 @@ int ShelfHeight(int height) {
 
 }  // namespace
 
+AtlasImage::AtlasImage(std::shared_ptr<const Bitmap> made)
+    : bitmap(std::move(made)), width(bitmap->width), height(bitmap->height) {}
+
+AtlasImage AtlasImage::Packing(const Bitmap& made) {
+  AtlasImage image;
+  image.packed = std::make_shared<const PackedBitmap>(PackedBitmap::Pack(made));
+  image.width = made.width;
+  image.height = made.height;
+  return image;
+}
+
 void Atlas::BeginFrame() {
-  std::erase_if(_pages,
-                [](const auto& page) { return !page->isShared && ++page->framesUnused > kFramesToKeepLargePictures; });
+  std::erase_if(_pages, [](const auto& page) {
+    // Once only what waits to be copied onto it holds the picture, the picture is gone.
+    const bool isGone = page->picture.use_count() <= static_cast<long>(page->uploads.size());
+    return !page->isShared && (isGone || ++page->framesUnused > kFramesToKeepLargePictures);
+  });
   if (_startedAfresh) _pagesNeeded = std::max(1, SharedPageCount());
   _startedAfresh = SharedPageCount() > _pagesNeeded;
   if (_startedAfresh) {
@@ -31,11 +45,10 @@ void Atlas::BeginFrame() {
 
 AtlasPage& Atlas::Place(AtlasImage& image) {
   if (image.page.expired()) {
-    const Bitmap& bitmap = *image.bitmap;
-    const bool isLarge = bitmap.width * bitmap.height > _pageSide * _pageSide / kLargeShare ||
-                         std::max(bitmap.width, bitmap.height) > _pageSide / 2;
+    const bool isLarge = image.width * image.height > _pageSide * _pageSide / kLargeShare ||
+                         std::max(image.width, image.height) > _pageSide / 2;
     isLarge ? PlaceAlone(image) : PlaceOnShelf(image);
-    image.page.lock()->uploads.push_back({image.bitmap, image.x, image.y});
+    image.page.lock()->uploads.push_back({image.bitmap, image.packed, image.x, image.y});
   }
   AtlasPage& page = *image.page.lock();
   page.framesUnused = 0;
@@ -48,14 +61,16 @@ void Atlas::Clear() {
 }
 
 void Atlas::PlaceAlone(AtlasImage& image) {
-  image.page = AddPage(image.bitmap->width, image.bitmap->height, false);
+  const std::shared_ptr<AtlasPage> page = AddPage(image.width, image.height, false);
+  page->picture = image.bitmap ? std::shared_ptr<const void>(image.bitmap) : image.packed;
+  image.page = page;
   image.x = 0;
   image.y = 0;
 }
 
 void Atlas::PlaceOnShelf(AtlasImage& image) {
-  const int width = image.bitmap->width + 2 * kPadding;
-  Shelf& shelf = ShelfWithRoom(width, ShelfHeight(image.bitmap->height + 2 * kPadding));
+  const int width = image.width + 2 * kPadding;
+  Shelf& shelf = ShelfWithRoom(width, ShelfHeight(image.height + 2 * kPadding));
   image.page = shelf.page;
   image.x = shelf.usedWidth + kPadding;
   image.y = shelf.top + kPadding;

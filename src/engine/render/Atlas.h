@@ -9,30 +9,43 @@ namespace Engine {
 
 /// One texture's worth of pictures.
 struct AtlasPage {
-  /// Pixels that the display has yet to copy into the texture.
+  /// Pixels that the display has yet to copy into the texture. Packed ones are unpacked only then.
   struct Upload {
     std::shared_ptr<const Bitmap> bitmap;
+    std::shared_ptr<const PackedBitmap> packed;
     int x = 0;
     int y = 0;
+
+    Bitmap Unpacked() const { return bitmap ? *bitmap : packed->Unpack(); }
   };
 
   int width = 0;
   int height = 0;
-  bool isShared = true;  ///< Otherwise one large picture fills it.
+  bool isShared = true;               ///< Otherwise one large picture fills it.
+  std::weak_ptr<const void> picture;  ///< The pixels of that large picture, which the page goes with.
   int framesUnused = 0;
   std::vector<Upload> uploads;
 };
 
 /// A bitmap that can be drawn, and the place in the atlas that it had last.
 struct AtlasImage {
+  AtlasImage() = default;
+  explicit AtlasImage(std::shared_ptr<const Bitmap> made);
+  /// Keeps the pixels packed, and unpacks them whenever they go onto a page.
+  static AtlasImage Packing(const Bitmap& made);
+
   std::shared_ptr<const Bitmap> bitmap;
+  std::shared_ptr<const PackedBitmap> packed;
   std::weak_ptr<AtlasPage> page;
   int x = 0;
   int y = 0;
+  int width = 0;
+  int height = 0;
 };
 
-/// Packs the pictures being drawn into as few textures as it can. It is only a cache: images keep their pixels, so when
-/// the pictures spill onto another page it starts afresh, and what is still in use comes together again.
+/// Packs the pictures being drawn into as few textures as it can. It is only a cache: images keep their pixels, packed
+/// or not, so when the pictures spill onto another page it starts afresh, and what is still in use comes together
+/// again.
 class Atlas {
  public:
   /// Around each picture on a shared page, the display repeats its edge this far, so filtering never reads a neighbour.

@@ -1,5 +1,7 @@
 #include "engine/render/Bitmap.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -51,11 +53,17 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 Bitmap Bitmap::FromSurface(SDL_Surface& surface) {
-  const Sdl::Surface converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-  if (!converted) return {};
+  // A drawn SVG comes in these bytes already, and a copy of a large one is no small thing.
+  Sdl::Surface converted;
+  const SDL_Surface* readable = &surface;
+  if (surface.format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(&surface)) {
+    converted.reset(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) return {};
+    readable = converted.get();
+  }
   Bitmap bitmap(surface.w, surface.h);
   for (int y = 0; y < bitmap.height; ++y) {
-    const auto* source = static_cast<const std::uint8_t*>(converted->pixels) + y * converted->pitch;
+    const auto* source = static_cast<const std::uint8_t*>(readable->pixels) + y * readable->pitch;
     for (int x = 0; x < bitmap.width; ++x, source += 4) {
       bitmap.At(x, y) = Pixel::From({source[0], source[1], source[2], source[3]});
     }
@@ -95,5 +103,26 @@ Bitmap Bitmap::Silhouette(float radius) const {
 }
 
 int Bitmap::SilhouetteMargin(float radius) { return radius > 0 ? static_cast<int>(std::ceil(radius)) + 1 : 0; }
+
+PackedBitmap PackedBitmap::Pack(const Bitmap& bitmap) {
+  PackedBitmap packed{bitmap.width, bitmap.height};
+  const auto size = static_cast<uLong>(bitmap.pixels.size() * sizeof(Pixel));
+  uLongf length = compressBound(size);
+  packed.bytes.resize(length);
+  if (compress2(packed.bytes.data(), &length, reinterpret_cast<const Bytef*>(bitmap.pixels.data()), size,
+                Z_BEST_SPEED) != Z_OK) {
+    throw std::bad_alloc();
+  }
+  packed.bytes.resize(length);
+  packed.bytes.shrink_to_fit();
+  return packed;
+}
+
+Bitmap PackedBitmap::Unpack() const {
+  Bitmap bitmap(width, height);
+  auto length = static_cast<uLongf>(bitmap.pixels.size() * sizeof(Pixel));
+  uncompress(reinterpret_cast<Bytef*>(bitmap.pixels.data()), &length, bytes.data(), bytes.size());
+  return bitmap;
+}
 
 }  // namespace Engine

@@ -18,6 +18,7 @@ struct Pixel {
     const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
     return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
   }
+  bool operator==(const Pixel&) const = default;
 };
 
 /// Pixels in memory, in rows from the top.
@@ -38,6 +39,16 @@ struct Bitmap {
   /// The shape in white, grown all round by a radius in pixels. It is larger by `SilhouetteMargin` on each side.
   Bitmap Silhouette(float radius) const;
   static int SilhouetteMargin(float radius);
+};
+
+/// A bitmap squeezed for keeping, a small part of its size for flat art, and made back into one when it is needed.
+struct PackedBitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> bytes;
+
+  static PackedBitmap Pack(const Bitmap& bitmap);
+  Bitmap Unpack() const;
 };
 
 }  // namespace Engine

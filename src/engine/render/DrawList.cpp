@@ -70,7 +70,7 @@ struct DrawList::TextPass {
 
 DrawList::DrawList(Batcher& batcher, Atlas& atlas, Rasteriser& rasteriser, GlyphCache& glyphs)
     : _batcher(batcher), _atlas(atlas), _rasteriser(rasteriser), _glyphs(glyphs) {
-  _white.bitmap = std::make_shared<const Bitmap>(1, 1, Pixel{255, 255, 255, 255});
+  _white = AtlasImage(std::make_shared<const Bitmap>(1, 1, Pixel{255, 255, 255, 255}));
 }
 
 void DrawList::DrawMesh(const Mesh& mesh, const Matrix& toWorld, const Paint& paint) {
@@ -185,8 +185,7 @@ AtlasPage& DrawList::MapOntoImage(AtlasImage& image, int margin) {
   AtlasPage& page = _atlas.Place(image);
   const auto pageSize = Vector2(Vector2Int{page.width, page.height});
   const Vector2 corner = Vector2(Vector2Int{image.x + margin, image.y + margin}) / pageSize;
-  const Vector2 size =
-      Vector2(Vector2Int{image.bitmap->width - 2 * margin, image.bitmap->height - 2 * margin}) / pageSize;
+  const Vector2 size = Vector2(Vector2Int{image.width - 2 * margin, image.height - 2 * margin}) / pageSize;
   for (BatchVertex& vertex : _vertices) {
     // SDL drops a whole draw call over one coordinate outside the texture.
     vertex.uv = Min(Max(corner + Vector2{vertex.uv.x, 1 - vertex.uv.y} * size, Vector2::Zero()), Vector2::One());
@@ -205,12 +204,12 @@ void DrawList::DrawGlyphs(const TextLayout& text, const TextPass& pass) {
     Vector2 origin = pass.toTarget.TransformPoint(letter.origin + pass.offset);
     if (letter.character <= ' ' || !_batcher.CanShow(origin - reach, origin + reach)) continue;
     GlyphCache::Glyph& glyph = _glyphs.Find(text.GetFont(), letter.character, pass.pixelSize, outline);
-    if (!glyph.image.bitmap) continue;
+    if (glyph.image.width == 0) continue;
 
     if (pass.snapsToPixels) origin = {std::round(origin.x), std::round(origin.y)};
     const Vector2 corner = origin + right * glyph.left + up * glyph.top;
-    const Vector2 across = right * glyph.image.bitmap->width;
-    const Vector2 down = up * -glyph.image.bitmap->height;
+    const Vector2 across = right * glyph.image.width;
+    const Vector2 down = up * -glyph.image.height;
     const Pixel color = Shade(pass.tagTint && letter.color ? *letter.color * *pass.tagTint : pass.color, false);
     _vertices.assign({{corner, {0, 1}, color},
                       {corner + across, {1, 1}, color},

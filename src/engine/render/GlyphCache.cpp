@@ -20,10 +20,10 @@ GlyphCache::Glyph& GlyphCache::Find(const Font& font, char32_t character, int pi
   const Font::GlyphImage bare = font.Rasterise(character, pixelSize);
   if (bare.bitmap.IsEmpty()) return glyph;
   const float radius = outlineSteps / kOutlineStepsAPixel;
-  glyph.image.bitmap = std::make_shared<const Bitmap>(bare.bitmap.Silhouette(radius));
+  glyph.image = AtlasImage::Packing(bare.bitmap.Silhouette(radius));
   glyph.left = bare.left - Bitmap::SilhouetteMargin(radius);
   glyph.top = bare.top + Bitmap::SilhouetteMargin(radius);
-  _pixelCount += glyph.image.bitmap->pixels.size();
+  _pixelCount += static_cast<std::size_t>(glyph.image.width) * glyph.image.height;
   return glyph;
 }
 

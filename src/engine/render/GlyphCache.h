@@ -13,7 +13,7 @@ class Font;
 class GlyphCache {
  public:
   struct Glyph {
-    AtlasImage image;  ///< Without a bitmap for a blank.
+    AtlasImage image;  ///< Of no size for a blank.
     int left = 0;      ///< The top left corner, in pixels to the right of and above the character's origin.
     int top = 0;
   };

@@ -42,7 +42,7 @@ void Raster::Make() {
       bitmap = bitmap.Silhouette(*silhouette * scale);
       margin = Bitmap::SilhouetteMargin(*silhouette * scale);
     }
-    image.bitmap = std::make_shared<const Bitmap>(std::move(bitmap));
+    image = AtlasImage::Packing(bitmap);
     _isMade = true;
   });
 }

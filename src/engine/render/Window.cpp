@@ -162,12 +162,14 @@ void Window::UploadPages(const Atlas& atlas) {
   for (const auto& page : atlas.Pages()) {
     Handles::PageTexture& entry = _handles->textures[page.get()];
     if (!entry.texture) entry = {page, MakeTexture(_handles->renderer.get(), *page)};
-    for (const auto& [bitmap, x, y] : page->uploads) {
+    for (const AtlasPage::Upload& upload : page->uploads) {
+      const int x = upload.x;
+      const int y = upload.y;
       if (page->isShared) {
-        Copy(WithRepeatedEdges(*bitmap, Atlas::kPadding), entry.texture.get(), x - Atlas::kPadding,
-             y - Atlas::kPadding);
+        const Bitmap padded = WithRepeatedEdges(upload.Unpacked(), Atlas::kPadding);
+        Copy(padded, entry.texture.get(), x - Atlas::kPadding, y - Atlas::kPadding);
       } else {
-        Copy(*bitmap, entry.texture.get(), x, y);
+        Copy(upload.Unpacked(), entry.texture.get(), x, y);
       }
     }
     page->uploads.clear();

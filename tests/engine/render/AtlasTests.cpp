@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <optional>
 #include <vector>
 
 #include "engine/core/Rect.h"
@@ -13,15 +15,14 @@ constexpr int kPageSide = 256;
 
 std::vector<AtlasImage> Images(int count) {
   std::vector<AtlasImage> images;
-  for (int i = 0; i < count; ++i) images.push_back({std::make_shared<Bitmap>(10 + i * 7 % 30, 10 + i * 11 % 30)});
+  for (int i = 0; i < count; ++i) images.emplace_back(std::make_shared<Bitmap>(10 + i * 7 % 30, 10 + i * 11 % 30));
   return images;
 }
 
 Rect PaddedArea(const AtlasImage& image) {
   constexpr int kPadding = Atlas::kPadding;
-  return Rect::FromCorners(
-      Vector2(Vector2Int{image.x - kPadding, image.y - kPadding}),
-      Vector2(Vector2Int{image.x + image.bitmap->width + kPadding, image.y + image.bitmap->height + kPadding}));
+  return Rect::FromCorners(Vector2(Vector2Int{image.x - kPadding, image.y - kPadding}),
+                           Vector2(Vector2Int{image.x + image.width + kPadding, image.y + image.height + kPadding}));
 }
 
 TEST(Atlas, PicturesNeitherOverlapNorLeaveTheirPage) {
@@ -55,6 +56,21 @@ TEST(Atlas, GathersWhatIsStillDrawnOnOnePageButDoesNotChurnWhenItNeedsMore) {
   EXPECT_FALSE(page.expired());
 }
 
+TEST(Atlas, APictureWithATextureOfItsOwnTakesItAlongWhenItGoes) {
+  Atlas atlas(kPageSide);
+  std::optional<AtlasImage> large = AtlasImage::Packing(Bitmap(kPageSide, 10, {255, 0, 0, 255}));
+  AtlasPage& page = atlas.Place(*large);
+  EXPECT_FALSE(page.isShared);
+  ASSERT_EQ(page.uploads.size(), 1u);
+  EXPECT_EQ(page.uploads[0].Unpacked().At(kPageSide - 1, 9).r, 255);
+
+  atlas.BeginFrame();
+  EXPECT_EQ(atlas.Pages().size(), 1u);
+  large.reset();
+  atlas.BeginFrame();
+  EXPECT_TRUE(atlas.Pages().empty());
+}
+
 TEST(Rasteriser, WithAWorkerNoFrameWaitsForAPreparedPicture) {
   RasterSet set{Picture::FromSvg(R"(<svg viewBox="0 0 100 40"><rect width="100" height="40"/></svg>)")};
   Rasteriser rasteriser;
@@ -65,12 +81,12 @@ TEST(Rasteriser, WithAWorkerNoFrameWaitsForAPreparedPicture) {
   rasteriser.Prepare(set, std::nullopt);
   finish();
 
-  EXPECT_EQ(rasteriser.Find(set, std::nullopt, 1)->image.bitmap->width, 100);
+  EXPECT_EQ(rasteriser.Find(set, std::nullopt, 1)->image.width, 100);
   EXPECT_NE(rasteriser.Find(set, std::nullopt, 2), nullptr);
   rasteriser.Find(set, 0.0f, 1);
   finish();
-  EXPECT_EQ(rasteriser.Find(set, std::nullopt, 2)->image.bitmap->width, 200);
-  EXPECT_EQ(rasteriser.Find(set, 0.0f, 1)->image.bitmap->At(50, 20).r, 255);
+  EXPECT_EQ(rasteriser.Find(set, std::nullopt, 2)->image.width, 200);
+  EXPECT_EQ(rasteriser.Find(set, 0.0f, 1)->image.packed->Unpack().At(50, 20).r, 255);
   EXPECT_EQ(rasteriser.MadeWhileDrawing(), 0);
 }
 
@@ -115,7 +131,7 @@ TEST(Rasteriser, APictureLoadedAgainIsMadeAtTheScalesItWasDrawnAtBefore) {
   rasteriser.Prepare(other, std::nullopt);
   finish();
   const int orders = rasteriser.OrderCount();
-  EXPECT_EQ(rasteriser.Find(again, std::nullopt, 0.25f)->image.bitmap->width, 25);
+  EXPECT_EQ(rasteriser.Find(again, std::nullopt, 0.25f)->image.width, 25);
   EXPECT_NE(rasteriser.Find(again, 0.0f, 2), nullptr);
   EXPECT_EQ(rasteriser.OrderCount(), orders);
   EXPECT_EQ(other.rasters.size(), 1u);

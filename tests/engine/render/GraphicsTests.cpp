@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <thread>
 
 #include "engine/render/DrawList.h"
@@ -190,6 +192,38 @@ TEST_F(Drawing, ClipsNestAndMasksCutSprites) {
   EXPECT_EQ(ColorAt(9.5f, 4.5f), kWhite);
   EXPECT_EQ(ColorAt(5.2f, 0), kWhite);
   EXPECT_EQ(ColorAt(4.9f, 0.9f), kBlack);
+}
+
+/// Once the pictures spill onto a second page the atlas starts afresh, and what is drawn then comes together again.
+TEST_F(Drawing, PicturesLookTheSameAfterTheAtlasStartsAfresh) {
+  Spawn(R"({"position": [-4, 0], "SpriteRenderer": {"sprite": "Flag.svg"}})");
+  const auto framed = Spawn(R"({"position": [2, -2], "scale": 2, "SpriteRenderer": {"sprite": "Frame.svg"}})");
+  Capture();
+  const Bitmap before = frame;
+
+  // Too many to share one page, though none large enough for a texture of its own.
+  const auto filler = Spawn(R"({})");
+  for (int i = 0; i < 40; ++i) {
+    const auto file = content.Path() / fmt::format("Filler{}.svg", i);
+    content.Write(file,
+                  fmt::format(R"(<svg viewBox="0 0 450 450"><rect width="450" height="450" fill="#{:06x}"/></svg>)",
+                              i * 0x050403));
+    Spawn(R"({"scale": 4, "SpriteRenderer": {}})", filler)
+        ->GetComponent<SpriteRenderer>()
+        ->SetSprite(Sprite::Load(file));
+  }
+  Capture();
+  filler->SetActive(false);
+  framed->SetActive(false);
+  Capture();
+  EXPECT_EQ(ColorAt(-3.5f, 0.5f), kRed);
+  EXPECT_EQ(ColorAt(-2.5f, 0.5f), kBlue);
+
+  for (int i = 0; i < 100; ++i) graphics.BuildFrame();
+  framed->SetActive(true);
+  Capture();
+  EXPECT_EQ(graphics.LastFrame().rasterised, 0);
+  EXPECT_TRUE(frame.pixels == before.pixels);
 }
 
 TEST_F(Drawing, AScreenshotLoadsAsASprite) {
