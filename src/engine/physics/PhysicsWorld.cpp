@@ -7,11 +7,27 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactQueue.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Engine {
 namespace {
 
 constexpr float kTruePose = 1;
+/// How many bodies ahead the showing of poses asks for the memory that it will touch.
+constexpr size_t kLookAhead = 8;
+
+/// Releasing a transform marks those just below it; they are scattered in memory, and waiting for each in turn costs
+/// more than the marking. Asking early for the objects, and later for their transforms, lets the waits overlap.
+void PrefetchBelow(const std::vector<Rigidbody2D*>& bodies, size_t i) {
+  if (i + kLookAhead < bodies.size()) {
+    for (const auto& child : bodies[i + kLookAhead]->GetSceneObject().Children()) __builtin_prefetch(child.get());
+  }
+  if (i + kLookAhead / 2 < bodies.size()) {
+    for (const auto& child : bodies[i + kLookAhead / 2]->GetSceneObject().Children()) {
+      __builtin_prefetch(&child->GetTransform());
+    }
+  }
+}
 
 PhysicsSettings LoadSettings() {
   if (!AssetLibrary::Current().Contains(PhysicsSettings::kKey)) return {};
@@ -55,9 +71,10 @@ void PhysicsWorld::FollowTransforms() {
 
 void PhysicsWorld::BeginPhysicsStep() {
   FollowTransforms();
-  for (Rigidbody2D* body : _bodies) {
-    body->RememberPose();
-    body->QueueShowing(kTruePose);
+  for (size_t i = 0; i < _bodies.size(); ++i) {
+    PrefetchAhead(_bodies, i);
+    _bodies[i]->RememberPose();
+    _bodies[i]->QueueShowing(kTruePose);
   }
   ShowQueuedPoses(kTruePose);
 }
@@ -79,7 +96,10 @@ void PhysicsWorld::StepPhysics() {
 void PhysicsWorld::FinishPhysics() {
   const float blend = Clock::PhysicsStepFraction();
   FollowTransforms();
-  for (Rigidbody2D* body : _bodies) body->QueueShowing(blend);
+  for (size_t i = 0; i < _bodies.size(); ++i) {
+    PrefetchAhead(_bodies, i);
+    _bodies[i]->QueueShowing(blend);
+  }
   ShowQueuedPoses(blend);
 }
 
@@ -90,13 +110,26 @@ void PhysicsWorld::ShowPoseOf(Rigidbody2D* body) {
   ShowQueuedPoses(kTruePose);
 }
 
+void PhysicsWorld::PrefetchAhead(const std::vector<Rigidbody2D*>& bodies, size_t i) {
+  if (i + kLookAhead < bodies.size()) __builtin_prefetch(bodies[i + kLookAhead]);
+  if (i + kLookAhead / 2 < bodies.size()) {
+    const Rigidbody2D& body = *bodies[i + kLookAhead / 2];
+    __builtin_prefetch(body._native);
+    __builtin_prefetch(&body.GetTransform());
+  }
+}
+
 void PhysicsWorld::ShowQueuedPoses(float blend) {
   _isShowingPoses = true;
   // Transforms that are held in place drag nobody along, but one that is not drags those below it, whose bodies then
   // queue to put them back. The bodies are listed above before below.
   const size_t held = _bodiesToShow.size();
-  for (size_t i = 0; i < held; ++i) _bodiesToShow[i]->Show(blend);
+  for (size_t i = 0; i < held; ++i) {
+    PrefetchAhead(_bodiesToShow, i);
+    _bodiesToShow[i]->Show(blend);
+  }
   for (size_t i = 0; i < _bodiesToShow.size(); ++i) {
+    PrefetchBelow(_bodiesToShow, i);
     if (i >= held) _bodiesToShow[i]->Show(blend);
     _bodiesToShow[i]->GetTransform().Release();
   }

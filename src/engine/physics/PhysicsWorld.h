@@ -55,6 +55,9 @@ class PhysicsWorld final : public System {
   void FinishPhysics() override;
 
   void ShowQueuedPoses(float blend);
+  /// Asks early for the memory of the bodies a few places further along the list, which a pass over every body would
+  /// otherwise wait for one at a time.
+  static void PrefetchAhead(const std::vector<Rigidbody2D*>& bodies, size_t i);
 
   PhysicsSettings _settings;
   std::unique_ptr<ContactQueue> _contacts;

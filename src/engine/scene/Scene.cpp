@@ -11,6 +11,8 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t kTreeListBytes = 2048;
+/// How many components ahead a pass asks for their memory.
+constexpr std::size_t kLookAhead = 8;
 
 Scene* current = nullptr;
 
@@ -156,6 +158,8 @@ void Scene::Run(Component::Pass pass, void (Component::*callback)()) {
   CloseGaps(index);
   const std::vector<Component*>& components = _lists[index].components;
   for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+    // Components lie scattered in memory; asking early for those further along spares waiting for each in turn.
+    if (i + kLookAhead < count) __builtin_prefetch(components[i + kLookAhead]);
     if (components[i]) Call(*components[i], callback);
   }
 }
