@@ -30,6 +30,14 @@ AtlasImage AtlasImage::Packing(const Bitmap& made) {
 }
 
 void Atlas::BeginFrame() {
+  // A large picture that the last frame drew at another resolution instead is let go at once.
+  for (const auto& page : _pages) {
+    const bool isOutdated = !page->isShared && page->source && page->framesUnused > 0 &&
+                            std::ranges::any_of(_pages, [&](const auto& other) {
+                              return !other->isShared && other->source == page->source && other->framesUnused == 0;
+                            });
+    if (isOutdated) page->picture.reset();
+  }
   std::erase_if(_pages, [](const auto& page) {
     // Once only what waits to be copied onto it holds the picture, the picture is gone.
     const bool isGone = page->picture.use_count() <= static_cast<long>(page->uploads.size());
@@ -61,7 +69,13 @@ void Atlas::Clear() {
 }
 
 void Atlas::PlaceAlone(AtlasImage& image) {
+  if (image.source) {
+    std::erase_if(_pages, [&](const auto& page) {
+      return !page->isShared && page->source == image.source && page->framesUnused > 0;
+    });
+  }
   const std::shared_ptr<AtlasPage> page = AddPage(image.width, image.height, false);
+  page->source = image.source;
   page->picture = image.bitmap ? std::shared_ptr<const void>(image.bitmap) : image.packed;
   image.page = page;
   image.x = 0;

@@ -23,6 +23,7 @@ struct AtlasPage {
   int height = 0;
   bool isShared = true;               ///< Otherwise one large picture fills it.
   std::weak_ptr<const void> picture;  ///< The pixels of that large picture, which the page goes with.
+  const void* source = nullptr;       ///< What that picture is a resolution of.
   int framesUnused = 0;
   std::vector<Upload> uploads;
 };
@@ -36,6 +37,9 @@ struct AtlasImage {
 
   std::shared_ptr<const Bitmap> bitmap;
   std::shared_ptr<const PackedBitmap> packed;
+  /// What the pixels are a resolution of, if anything. A large picture's page at another resolution that was not
+  /// drawn in this frame goes when this one takes a page of its own.
+  const void* source = nullptr;
   std::weak_ptr<AtlasPage> page;
   int x = 0;
   int y = 0;

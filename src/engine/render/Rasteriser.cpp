@@ -43,6 +43,7 @@ void Raster::Make() {
       margin = Bitmap::SilhouetteMargin(*silhouette * scale);
     }
     image = AtlasImage::Packing(bitmap);
+    image.source = _picture.get();
     _isMade = true;
   });
 }

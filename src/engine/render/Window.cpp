@@ -74,6 +74,7 @@ void Copy(const Bitmap& bitmap, SDL_Texture* texture, int x, int y) {
 struct Window::Handles {
   struct PageTexture {
     std::weak_ptr<AtlasPage> page;
+    Vector2Int size;
     Sdl::Texture texture;
   };
 
@@ -83,6 +84,12 @@ struct Window::Handles {
   Sdl::Window window;
   Sdl::Renderer renderer;
   std::map<const AtlasPage*, PageTexture> textures;
+  /// Textures of pages that have gone, for new pages of their size to take over.
+  struct Spare {
+    Vector2Int size;
+    Sdl::Texture texture;
+  };
+  std::vector<Spare> spare;
 };
 
 Window::Window(const std::string& title, Vector2Int size, bool isOffscreen)
@@ -158,10 +165,28 @@ Bitmap Window::ReadPixels() const {
 void Window::Present() { SDL_RenderPresent(_handles->renderer.get()); }
 
 void Window::UploadPages(const Atlas& atlas) {
-  std::erase_if(_handles->textures, [](const auto& entry) { return entry.second.page.expired(); });
+  // A new page takes over the texture of a gone one of its size, so the driver never holds both: every picture on the
+  // page is copied onto it, and whatever the old page left elsewhere is never drawn.
+  std::vector<Handles::Spare>& spare = _handles->spare;
+  for (auto entry = _handles->textures.begin(); entry != _handles->textures.end();) {
+    if (!entry->second.page.expired()) {
+      ++entry;
+      continue;
+    }
+    spare.push_back({entry->second.size, std::move(entry->second.texture)});
+    entry = _handles->textures.erase(entry);
+  }
+  for (const auto& page : atlas.Pages()) {
+    const Vector2Int size{page->width, page->height};
+    const auto fits = std::ranges::find(spare, size, &Handles::Spare::size);
+    if (fits == spare.end() || _handles->textures.contains(page.get())) continue;
+    _handles->textures[page.get()] = {page, size, std::move(fits->texture)};
+    spare.erase(fits);
+  }
+  spare.clear();
   for (const auto& page : atlas.Pages()) {
     Handles::PageTexture& entry = _handles->textures[page.get()];
-    if (!entry.texture) entry = {page, MakeTexture(_handles->renderer.get(), *page)};
+    if (!entry.texture) entry = {page, {page->width, page->height}, MakeTexture(_handles->renderer.get(), *page)};
     for (const AtlasPage::Upload& upload : page->uploads) {
       const int x = upload.x;
       const int y = upload.y;

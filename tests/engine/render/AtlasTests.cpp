@@ -71,6 +71,38 @@ TEST(Atlas, APictureWithATextureOfItsOwnTakesItAlongWhenItGoes) {
   EXPECT_TRUE(atlas.Pages().empty());
 }
 
+TEST(Atlas, ALargePictureDrawnAtANewResolutionLetsTheOldOnesTextureGo) {
+  Atlas atlas(kPageSide);
+  const int source = 0;
+  const auto resolution = [&](int width) {
+    AtlasImage image = AtlasImage::Packing(Bitmap(width, width / 2));
+    image.source = &source;
+    return image;
+  };
+  AtlasImage small = resolution(kPageSide / 2 + 2);
+  AtlasImage large = resolution(kPageSide);
+  AtlasImage other = AtlasImage::Packing(Bitmap(kPageSide, 10));
+  atlas.Place(small);
+  atlas.Place(other);
+
+  // Both resolutions in one frame keep their pages. Either one drawn alone lets the other go before it is uploaded.
+  atlas.BeginFrame();
+  atlas.Place(small);
+  atlas.Place(large);
+  EXPECT_FALSE(small.page.expired());
+  atlas.BeginFrame();
+  atlas.Place(large);
+  atlas.BeginFrame();
+  EXPECT_TRUE(small.page.expired());
+  atlas.Place(large);
+  atlas.Place(small);
+  atlas.BeginFrame();
+  atlas.Place(small);
+  atlas.BeginFrame();
+  EXPECT_TRUE(large.page.expired());
+  EXPECT_FALSE(other.page.expired());
+}
+
 TEST(Rasteriser, WithAWorkerNoFrameWaitsForAPreparedPicture) {
   RasterSet set{Picture::FromSvg(R"(<svg viewBox="0 0 100 40"><rect width="100" height="40"/></svg>)")};
   Rasteriser rasteriser;
