@@ -75,6 +75,11 @@ void PrepareCharacterPictures(const Configs::CharacterDescription& description, 
     for (const auto& part : weapon->Root().GetComponentsInChildren<SpriteRenderer>(IncludeInactive::Yes)) {
       PrepareFor(skin, part->GetSprite(), view);
     }
+    // Its shots' flashes grow with the fighter who holds it.
+    const float heldScale = std::abs(skin.GetTransform().LocalScale().x);
+    if (view.pixelsPerUnit > 0) {
+      ParticleSystem::PrepareSprites(weapon->Root(), view.pixelsPerUnit * heldScale, view.magnification);
+    }
   }
   if (const auto& blade = description.MeleeWeapon) {
     PrepareFor(skin, GetPreloadedAsset<Sprite>(assets, blade->Visual.Key()), view);
