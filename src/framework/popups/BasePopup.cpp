@@ -2,8 +2,12 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Fields.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PicturesAhead.h"
 
 namespace Common::UI::Popups {
 
@@ -30,6 +34,15 @@ void BasePopup::OnCreate() {
   _backgroundTransparency = _darkBackground->Alpha();
   _darkBackground->SetAlpha(0);
   _popup->SetLocalScale(Vector2::Zero());
+}
+
+void BasePopup::OnLateFrame() {
+  if (_arePicturesPrepared) return;
+  _arePicturesPrepared = true;
+  const auto canvas = GetComponentInParent<Canvas>();
+  const auto camera = canvas ? canvas->RootCanvas().GetCamera() : nullptr;
+  const ScaleInCode popIn{.object = &_popup->GetSceneObject(), .from = 0, .to = 1, .ease = Ease::OutBack};
+  PreparePicturesAhead(GetSceneObject(), camera ? camera->WorldToScreen() : Matrix(), {&popIn, 1});
 }
 
 Task<> BasePopup::Show() { return Animate(_backgroundTransparency, Ease::OutQuad, 1, Ease::OutBack, kShowSeconds); }
