@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "campaign/composer/GameplayPayloadComposer.h"
+#include "campaign/modes/CampaignMissionCompletionHandler.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Rasteriser.h"
 #include "engine/scene/Transform.h"
@@ -150,6 +151,29 @@ void ScreenPictures(benchmark::State& state) {
       for (int frame = 0; frame < kShownFrames; ++frame) ShowFrame(game);
       if (*step.name) state.counters[std::string("late_") + step.name] = rasteriser.OrderCount() - ordersBefore;
     }
+    // A won first mission, and every page of its rewards.
+    PressKey(game, Key::Escape);
+    for (int frame = 0; frame < kShownFrames; ++frame) ShowFrame(game);
+    if (!Tap(game, "FIGHT")) state.SkipWithError("nothing to tap: FIGHT");
+    for (int frame = 0; game.State() != "GameplayState" && frame < 100 * kShownFrames; ++frame) ShowFrame(game);
+    const auto stats = std::make_shared<Feature::Gameplay::SimulationStats>();
+    std::make_shared<Feature::Modes::CampaignMissionCompletionHandler>(game.Context(), game.Navigation(),
+                                                                       Feature::Missions::GameMode::Mission,
+                                                                       Feature::Missions::CampaignLevelId{0, 0})
+        ->OnGameplayCompleted({Feature::Gameplay::SimulationResultType::Victory, stats});
+    for (int frame = 0; game.State() != "RewardsScreenState" && frame < 100 * kShownFrames; ++frame) {
+      game.RunFrame();
+      if (game.State() == "RewardsScreenState") break;
+      Graphics::Current().BuildFrame();
+      while (Graphics::Current().IsPreparing()) std::this_thread::yield();
+    }
+    const int ordersBefore = rasteriser.OrderCount();
+    // Until the menu begins to load.
+    for (int frame = 1; game.State() == "RewardsScreenState"; ++frame) {
+      ShowFrame(game);
+      if (frame % kShownFrames == 0 && !Tap(game, "CONTINUE")) break;
+    }
+    state.counters["late_rewards"] = rasteriser.OrderCount() - ordersBefore;
   }
 }
 BENCHMARK(ScreenPictures)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include "engine/animation/Animated.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/TweenAnimation.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
@@ -116,6 +117,12 @@ void PreparePicturesAhead(const SceneObject& tree, const Matrix& worldToScreen, 
     if (scale.object) AddEased(*scale.object, scale.from, scale.to, scale.ease, spans);
   }
   Prepare(tree, worldToScreen, 1, 1, spans);
+}
+
+void PrepareInterfacePicturesAhead(const SceneObject& tree, std::span<const ScaleInCode> inCode) {
+  const auto canvas = tree.GetComponentInParent<Canvas>();
+  const auto camera = canvas ? canvas->RootCanvas().GetCamera() : nullptr;
+  PreparePicturesAhead(tree, camera ? camera->WorldToScreen() : Matrix(), inCode);
 }
 
 }  // namespace Engine

@@ -26,4 +26,7 @@ struct ScaleInCode {
 /// As above, with the objects whose scale code will tween.
 void PreparePicturesAhead(const SceneObject& tree, const Matrix& worldToScreen, std::span<const ScaleInCode> inCode);
 
+/// As above, for a piece of interface: through the view that the canvas above it is drawn in.
+void PrepareInterfacePicturesAhead(const SceneObject& tree, std::span<const ScaleInCode> inCode = {});
+
 }  // namespace Engine

@@ -2,10 +2,7 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Fields.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PicturesAhead.h"
 
@@ -39,10 +36,8 @@ void BasePopup::OnCreate() {
 void BasePopup::OnLateFrame() {
   if (_arePicturesPrepared) return;
   _arePicturesPrepared = true;
-  const auto canvas = GetComponentInParent<Canvas>();
-  const auto camera = canvas ? canvas->RootCanvas().GetCamera() : nullptr;
   const ScaleInCode popIn{.object = &_popup->GetSceneObject(), .from = 0, .to = 1, .ease = Ease::OutBack};
-  PreparePicturesAhead(GetSceneObject(), camera ? camera->WorldToScreen() : Matrix(), {&popIn, 1});
+  PrepareInterfacePicturesAhead(GetSceneObject(), {&popIn, 1});
 }
 
 Task<> BasePopup::Show() { return Animate(_backgroundTransparency, Ease::OutQuad, 1, Ease::OutBack, kShowSeconds); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/assets/Template.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/PicturesAhead.h"
 #include "framework/assets/AssetProvider.h"
 #include "framework/popups/BasePopup.h"
@@ -15,10 +14,8 @@ namespace Feature::MenuCommon {
 
 /// Orders the pictures of a screen that has just been placed on the canvas, before it first shows, at every size that
 /// its tweens and clips take them through. A popup orders its own once it is filled in.
-inline void PrepareScreenPictures(const Engine::SceneObject& screen, const UI::MainCanvas& canvas) {
-  if (screen.GetComponent<Common::UI::Popups::BasePopup>()) return;
-  const auto camera = canvas.UICamera();
-  Engine::PreparePicturesAhead(screen, camera ? camera->WorldToScreen() : Engine::Matrix());
+inline void PrepareScreenPictures(const Engine::SceneObject& screen) {
+  if (!screen.GetComponent<Common::UI::Popups::BasePopup>()) Engine::PrepareInterfacePicturesAhead(screen);
 }
 
 /// Puts a template on the main canvas until the stack is disposed, and answers the `View` on its root. Its pictures
@@ -26,10 +23,9 @@ inline void PrepareScreenPictures(const Engine::SceneObject& screen, const UI::M
 template <typename View>
 Engine::Ref<View> InstantiateOnMainCanvas(AbstractContext& context, const Engine::Template<View>& view,
                                           DisposableStack& disposables) {
-  const auto canvas = context.Require<MonoTracker>().Get<UI::MainCanvas>();
-  const auto instance = Engine::Instantiate(view, canvas->MainParent());
+  const auto instance = Engine::Instantiate(view, context.Require<MonoTracker>().Get<UI::MainCanvas>()->MainParent());
   disposables.Push(instance->GetSceneObject());
-  PrepareScreenPictures(instance->GetSceneObject(), *canvas);
+  PrepareScreenPictures(instance->GetSceneObject());
   return instance;
 }
 
