@@ -6,6 +6,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/async/Waits.h"
 #include "engine/core/Format.h"
+#include "engine/ui/PicturesAhead.h"
 #include "framework/registry/AbstractContext.h"
 #include "framework/utilities/TransformExtensions.h"
 #include "workshop/inventory/InventoryService.h"
@@ -189,6 +190,9 @@ void RewardsScreenUI::PlaceInRow(const Component& preview, const RectTransform& 
 Task<> RewardsScreenUI::RunSinglePageAnimation(CancellationToken token) {
   Tween::KillAll(*_contentRoot);
   _contentRoot->SetLocalScale(Vector2::Zero());
+  // The page has just been filled in; its pictures are ordered at every size that it bounces in through.
+  const ScaleInCode bounce{.object = &_contentRoot->GetSceneObject(), .from = 0, .to = 1, .ease = Ease::OutBack};
+  PrepareInterfacePicturesAhead(_contentRoot->GetSceneObject(), {&bounce, 1});
   Tweens::Scale(*_contentRoot, Vector2::One(), _bounceDuration).SetEase(Ease::OutBack);
   _showRewardSound->Play();
   return WaitForContinue(std::move(token));

@@ -9,6 +9,7 @@
 #include "engine/animation/Animated.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/TweenAnimation.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
@@ -36,15 +37,17 @@ struct Span {
 
 using Spans = std::unordered_map<const SceneObject*, Span>;
 
+void AddEased(const SceneObject& object, float from, float to, Ease ease, Spans& spans) {
+  Span& span = spans[&object];
+  for (int i = 0; i <= kSamples; ++i)
+    span.Include(from + (to - from) * Evaluate(ease, static_cast<float>(i) / kSamples));
+}
+
 void AddTween(const TweenAnimation& tween, Spans& spans) {
   if (tween.Address() != "scale") return;
   const SceneObject& object = tween.GetSceneObject();
   const float from = tween.From().empty() ? object.GetTransform().LocalScale().x : tween.From().Evaluate(0);
-  const float to = tween.To().Evaluate(0);
-  Span& span = spans[&object];
-  for (int i = 0; i <= kSamples; ++i) {
-    span.Include(from + (to - from) * Evaluate(tween.GetEase(), static_cast<float>(i) / kSamples));
-  }
+  AddEased(object, from, tween.To().Evaluate(0), tween.GetEase(), spans);
 }
 
 void AddClip(const AnimationClip& clip, const SceneObject& root, Spans& spans) {
@@ -93,14 +96,33 @@ void Rehearse(SceneObject& object, float lowest, float highest, const Spans& spa
   if (driven != spans.end()) transform.SetLocalScale(rest);
 }
 
+void Prepare(const SceneObject& tree, const Matrix& worldToScreen, float lowest, float highest, const Spans& spans) {
+  Graphics::Current().Rehearse(worldToScreen, lowest, highest, [&](DrawList& list) {
+    Rehearse(const_cast<SceneObject&>(tree), lowest, highest, spans, list);
+  });
+}
+
 }  // namespace
 
 void PreparePicturesAhead(const SceneObject& tree, const Matrix& worldToScreen, float lowest, float highest) {
   Spans spans;
   FindSpans(tree, spans);
-  Graphics::Current().Rehearse(worldToScreen, lowest, highest, [&](DrawList& list) {
-    Rehearse(const_cast<SceneObject&>(tree), lowest, highest, spans, list);
-  });
+  Prepare(tree, worldToScreen, lowest, highest, spans);
+}
+
+void PreparePicturesAhead(const SceneObject& tree, const Matrix& worldToScreen, std::span<const ScaleInCode> inCode) {
+  Spans spans;
+  FindSpans(tree, spans);
+  for (const ScaleInCode& scale : inCode) {
+    if (scale.object) AddEased(*scale.object, scale.from, scale.to, scale.ease, spans);
+  }
+  Prepare(tree, worldToScreen, 1, 1, spans);
+}
+
+void PrepareInterfacePicturesAhead(const SceneObject& tree, std::span<const ScaleInCode> inCode) {
+  const auto canvas = tree.GetComponentInParent<Canvas>();
+  const auto camera = canvas ? canvas->RootCanvas().GetCamera() : nullptr;
+  PreparePicturesAhead(tree, camera ? camera->WorldToScreen() : Matrix(), inCode);
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PicturesAhead.h"
 
 namespace Common::UI::Popups {
 
@@ -30,6 +31,13 @@ void BasePopup::OnCreate() {
   _backgroundTransparency = _darkBackground->Alpha();
   _darkBackground->SetAlpha(0);
   _popup->SetLocalScale(Vector2::Zero());
+}
+
+void BasePopup::OnLateFrame() {
+  if (_arePicturesPrepared) return;
+  _arePicturesPrepared = true;
+  const ScaleInCode popIn{.object = &_popup->GetSceneObject(), .from = 0, .to = 1, .ease = Ease::OutBack};
+  PrepareInterfacePicturesAhead(GetSceneObject(), {&popIn, 1});
 }
 
 Task<> BasePopup::Show() { return Animate(_backgroundTransparency, Ease::OutQuad, 1, Ease::OutBack, kShowSeconds); }

@@ -13,7 +13,8 @@ class RectTransform;
 
 namespace Common::UI::Popups {
 
-/// A popup's view: a panel that pops in and out over a dimmed background. It starts hidden.
+/// A popup's view: a panel that pops in and out over a dimmed background. It starts hidden. At the end of its first
+/// frame, once what opened it has filled it in, it orders its pictures at every size that it pops in through.
 class BasePopup : public Engine::Component {
  public:
   /// From the close button or the background. It is for the listener to hide the popup.
@@ -26,6 +27,7 @@ class BasePopup : public Engine::Component {
 
  protected:
   void OnCreate() override;
+  void OnLateFrame() override;
 
  private:
   void OnCloseButtonPressed() { OnCloseButtonClicked.Raise(); }
@@ -36,6 +38,7 @@ class BasePopup : public Engine::Component {
   Engine::Ref<Engine::Button> _backgroundButton;
   Engine::Ref<Engine::Button> _closeButton;
   float _backgroundTransparency = 1;
+  bool _arePicturesPrepared = false;
 };
 
 }  // namespace Common::UI::Popups

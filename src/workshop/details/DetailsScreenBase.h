@@ -41,7 +41,10 @@ class DetailsScreenBase : public ::Common::UI::Popups::BasePopup {
  private:
   static constexpr int kColumns = 2;
 
-  void OnLateFrame() override { HideCardsOutOfView(); }
+  void OnLateFrame() override {
+    BasePopup::OnLateFrame();
+    HideCardsOutOfView();
+  }
   void Select(ItemCardToEquip& card);
   /// Keeps the cost of a frame the same however long the list is.
   void HideCardsOutOfView();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/assets/Template.h"
+#include "engine/ui/PicturesAhead.h"
 #include "framework/assets/AssetProvider.h"
+#include "framework/popups/BasePopup.h"
 #include "framework/registry/AbstractContext.h"
 #include "framework/statemachine/StateBase.h"
 #include "framework/tracking/MonoTracker.h"
@@ -10,12 +12,20 @@
 
 namespace Feature::MenuCommon {
 
-/// Puts a template on the main canvas until the stack is disposed, and answers the `View` on its root.
+/// Orders the pictures of a screen that has just been placed on the canvas, before it first shows, at every size that
+/// its tweens and clips take them through. A popup orders its own once it is filled in.
+inline void PrepareScreenPictures(const Engine::SceneObject& screen) {
+  if (!screen.GetComponent<Common::UI::Popups::BasePopup>()) Engine::PrepareInterfacePicturesAhead(screen);
+}
+
+/// Puts a template on the main canvas until the stack is disposed, and answers the `View` on its root. Its pictures
+/// are ordered as it is placed.
 template <typename View>
 Engine::Ref<View> InstantiateOnMainCanvas(AbstractContext& context, const Engine::Template<View>& view,
                                           DisposableStack& disposables) {
   const auto instance = Engine::Instantiate(view, context.Require<MonoTracker>().Get<UI::MainCanvas>()->MainParent());
   disposables.Push(instance->GetSceneObject());
+  PrepareScreenPictures(instance->GetSceneObject());
   return instance;
 }
 

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/animation/Tweens.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Rasteriser.h"
@@ -156,6 +157,19 @@ TEST_F(PicturesMadeAhead, ForWhatTweensAndClipsPopInOrGrow) {
                 "children": {"Icon": {"SpriteRenderer": {"sprite": "Frame.svg", "drawMode": "Sliced", "size": [2, 1]}}}}}})");
   Capture();
   PreparePicturesAhead(*later, camera->WorldToScreen());
+  EXPECT_EQ(OrdersWhenShown(later), 0);
+}
+
+TEST_F(PicturesMadeAhead, ForWhatCodePopsInFromNothing) {
+  // A panel that code shrinks to nothing and pops in: as it stands nothing of it would be drawn.
+  const auto later = Spawn(R"({"active": false, "children": {
+      "Panel": {"scale": 0, "SpriteRenderer": {"sprite": "Frame.svg", "drawMode": "Sliced", "size": [2, 1]}}}})");
+  const SceneObject& panel = *later->Find("Panel");
+  Capture();
+  const ScaleInCode popIn{.object = &panel, .from = 0, .to = 1, .ease = Ease::OutBack};
+  PreparePicturesAhead(*later, camera->WorldToScreen(), {&popIn, 1});
+  EXPECT_EQ(panel.GetTransform().LocalScale(), Vector2::Zero());
+  Tweens::Scale(later->Find("Panel")->GetTransform(), {1, 1}, 0.5f).SetEase(Ease::OutBack);
   EXPECT_EQ(OrdersWhenShown(later), 0);
 }
 
