@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PicturesAhead.h"
 
 namespace Feature::Gameplay {
 
@@ -20,6 +21,16 @@ void CharacterEffectIcon::Describe(Engine::Fields& fields) {
   fields("_character", _character).Required();
   fields("_image", _image).OrFromSameObject().Required();
   fields("_sprites", _sprites);
+}
+
+void CharacterEffectIcon::PreparePictures(const Engine::Matrix& worldToScreen, float magnification) {
+  if (!_image) return;
+  const std::shared_ptr<Engine::Sprite> shown = _image->GetSprite();
+  for (const IconSprite& icon : _sprites) {
+    _image->SetSprite(icon.Sprite);
+    Engine::PreparePicturesAhead(GetSceneObject(), worldToScreen, 1, magnification);
+  }
+  _image->SetSprite(shown);
 }
 
 void CharacterEffectIcon::ShowIcon(EffectIcon icon) {

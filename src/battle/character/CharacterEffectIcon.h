@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/BattleFwd.h"
+#include "battle/presentation/PreparesPictures.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -16,12 +17,14 @@ namespace Feature::Gameplay {
 enum class EffectIcon { Hijacked, Tagged };
 
 /// Shows the most important of a living fighter's statuses above it.
-class CharacterEffectIcon final : public Engine::Component {
+class CharacterEffectIcon final : public Engine::Component, public IPreparesPictures {
  public:
   void ShowIcon(EffectIcon icon);
   void HideIcon(EffectIcon icon);
 
   void Describe(Engine::Fields& fields) override;
+  /// Each icon that it may show.
+  void PreparePictures(const Engine::Matrix& worldToScreen, float magnification) override;
 
  private:
   struct IconSprite {
