@@ -66,11 +66,12 @@ void AimingConeMeshBuilder::Rebuild() {
   };
 
   const RayFan fan(weapon.Direction(), weapon.AimingConeAngle(), _meshDensity);
+  const Physics2D::RaysFrom rays(origin, range, _obstaclesMask);
   RaycastData previous;
   for (int i = 0; i < fan.Count(); ++i) {
-    const RaycastData cast = Cast(origin, fan[i], range);
+    const RaycastData cast = Cast(rays, origin, fan[i], range);
     if (i > 0 && IsEdgeBetween(previous, cast)) {
-      const MeshEdgePosition edge = FindMeshEdgePosition(origin, previous, cast);
+      const MeshEdgePosition edge = FindMeshEdgePosition(rays, origin, previous, cast);
       addPoint(edge.PointA);
       addPoint(edge.PointB);
     }
@@ -79,8 +80,9 @@ void AimingConeMeshBuilder::Rebuild() {
   }
 }
 
-AimingConeMeshBuilder::RaycastData AimingConeMeshBuilder::Cast(Vector2 origin, Vector2 direction, float length) const {
-  if (const RaycastHit2D hit = Physics2D::Raycast(origin, direction, length, _obstaclesMask)) {
+AimingConeMeshBuilder::RaycastData AimingConeMeshBuilder::Cast(const Physics2D::RaysFrom& rays, Vector2 origin,
+                                                               Vector2 direction, float length) {
+  if (const RaycastHit2D hit = rays.Raycast(direction, length)) {
     return {true, hit.point, hit.distance, direction};
   }
   return {false, origin + direction * length, length, direction};
@@ -90,13 +92,14 @@ bool AimingConeMeshBuilder::IsEdgeBetween(const RaycastData& first, const Raycas
   return first.Hit != second.Hit || std::abs(first.Distance - second.Distance) > _edgeThreshold;
 }
 
-AimingConeMeshBuilder::MeshEdgePosition AimingConeMeshBuilder::FindMeshEdgePosition(Vector2 origin,
+AimingConeMeshBuilder::MeshEdgePosition AimingConeMeshBuilder::FindMeshEdgePosition(const Physics2D::RaysFrom& rays,
+                                                                                    Vector2 origin,
                                                                                     const RaycastData& minCast,
                                                                                     const RaycastData& maxCast) const {
   const float length = std::max(minCast.Distance, maxCast.Distance);
   MeshEdgePosition edge{minCast, maxCast};
   for (int i = 0; i < _edgePrecision; ++i) {
-    const RaycastData middle = Cast(origin, (edge.PointA.Direction + edge.PointB.Direction).Normalized(), length);
+    const RaycastData middle = Cast(rays, origin, (edge.PointA.Direction + edge.PointB.Direction).Normalized(), length);
     (IsEdgeBetween(minCast, middle) ? edge.PointB : edge.PointA) = middle;
   }
   return edge;

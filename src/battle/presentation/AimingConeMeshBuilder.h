@@ -9,7 +9,10 @@
 
 namespace Engine {
 struct Mesh;
+namespace Physics2D {
+class RaysFrom;
 }
+}  // namespace Engine
 
 namespace Feature::Gameplay {
 
@@ -41,10 +44,11 @@ class AimingConeMeshBuilder final : public Engine::Component {
 
   bool IsAiming() const;
   void Rebuild();
-  RaycastData Cast(Engine::Vector2 origin, Engine::Vector2 direction, float length) const;
+  static RaycastData Cast(const Engine::Physics2D::RaysFrom& rays, Engine::Vector2 origin, Engine::Vector2 direction,
+                          float length);
   bool IsEdgeBetween(const RaycastData& first, const RaycastData& second) const;
-  MeshEdgePosition FindMeshEdgePosition(Engine::Vector2 origin, const RaycastData& minCast,
-                                        const RaycastData& maxCast) const;
+  MeshEdgePosition FindMeshEdgePosition(const Engine::Physics2D::RaysFrom& rays, Engine::Vector2 origin,
+                                        const RaycastData& minCast, const RaycastData& maxCast) const;
 
   Engine::Ref<Character> _character;
   Engine::LayerMask _obstaclesMask;

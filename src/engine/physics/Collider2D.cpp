@@ -18,6 +18,9 @@ bool IsSamePlace(const Matrix& a, const Matrix& b) {
   return Distance(a.origin, b.origin) + Distance(a.xAxis, b.xAxis) + Distance(a.yAxis, b.yAxis) < kRoundingNoise;
 }
 
+/// How many shapes a `CastStart` keeps an answer for; a polygon cut into more asks again for the rest.
+constexpr size_t kShapesCoveredAtStart = 64;
+
 Vector2 ScaleOf(const Matrix& placement) { return {placement.xAxis.Length(), placement.yAxis.Length()}; }
 
 }  // namespace
@@ -60,11 +63,26 @@ float Collider2D::DistanceTo(Vector2 point) const {
 }
 
 std::optional<ShapeHit> Collider2D::Cast(Vector2 origin, Vector2 direction, float distance, float radius) const {
-  origin = FromBox2D(_body->GetLocalPoint(ToBox2D(origin)));
+  return Cast(StartCast(origin, radius), direction, distance);
+}
+
+Collider2D::CastStart Collider2D::StartCast(Vector2 origin, float radius) const {
+  CastStart start{FromBox2D(_body->GetLocalPoint(ToBox2D(origin))), radius};
+  for (size_t i = 0; i < std::min(_shapes.size(), kShapesCoveredAtStart); ++i) {
+    if (_shapes[i].Covers(start.local, radius)) start.covered |= std::uint64_t{1} << i;
+  }
+  return start;
+}
+
+std::optional<ShapeHit> Collider2D::Cast(const CastStart& start, Vector2 direction, float distance) const {
   direction = FromBox2D(_body->GetLocalVector(ToBox2D(direction)));
   std::optional<ShapeHit> nearest;
-  for (const Shape& shape : _shapes) {
-    if (const auto hit = shape.Cast(origin, direction, nearest ? nearest->distance : distance, radius)) nearest = hit;
+  for (size_t i = 0; i < _shapes.size(); ++i) {
+    const Shape& shape = _shapes[i];
+    const bool covers =
+        i < kShapesCoveredAtStart ? (start.covered >> i & 1) != 0 : shape.Covers(start.local, start.radius);
+    const float limit = nearest ? nearest->distance : distance;
+    if (const auto hit = shape.Cast(start.local, direction, limit, start.radius, covers)) nearest = hit;
   }
   if (!nearest) return std::nullopt;
   const Matrix pose = FromBox2D(_body->GetTransform());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -42,6 +43,15 @@ class Collider2D : public Component, private ITransformObserver {
   Rect SimulatedBounds() const;
   float DistanceTo(Vector2 point) const;
   std::optional<ShapeHit> Cast(Vector2 origin, Vector2 direction, float distance, float radius) const;
+  /// Where casts from one point start in the body, and which of the first shapes already touch them there.
+  struct CastStart {
+    Vector2 local;
+    float radius = 0;
+    std::uint64_t covered = 0;
+  };
+  CastStart StartCast(Vector2 origin, float radius) const;
+  /// The same as `Cast` from the start's point, for several casts from there.
+  std::optional<ShapeHit> Cast(const CastStart& start, Vector2 direction, float distance) const;
   bool IsIgnoring(const Collider2D& other) const;
   void SetIgnoring(Collider2D& other, bool ignore);
 

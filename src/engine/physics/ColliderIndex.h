@@ -19,7 +19,8 @@ class ColliderIndex {
   void Remove(const Collider2D& collider, Layer layer);
   void MarkMoved(LayerMask layers) { _moved = _moved | layers; }
 
-  /// Shows the visitor each collider whose bounds touch the area, with those bounds. It must not change the world.
+  /// Shows the visitor each collider whose bounds touch the area, with those bounds, layer by layer and in the order
+  /// in which they were added. It must not change the world.
   void Visit(const Rect& area, LayerMask layers, auto visitor) {
     for (auto bits = layers.bits; bits != 0; bits &= bits - 1) {
       for (const Entry& entry : Measured({static_cast<std::uint8_t>(std::countr_zero(bits))})) {
@@ -28,15 +29,17 @@ class ColliderIndex {
     }
   }
 
+  /// The test by which `Visit` picks bounds, edges included.
+  static bool Touch(const Rect& a, const Rect& b) {
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+  }
+
  private:
   struct Entry {
     Rect bounds;
     Collider2D* collider;
   };
 
-  static bool Touch(const Rect& a, const Rect& b) {
-    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
-  }
   const std::vector<Entry>& Measured(Layer layer);
 
   std::array<std::vector<Entry>, Layer::kMaxCount> _entries;

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Limits.h"
@@ -20,17 +21,37 @@ bool Straddles(const Rect& box, Vector2 origin, Vector2 direction, float radius)
   return std::abs(Cross(direction, box.Center() - origin)) <= reach;
 }
 
-void Cast(Vector2 origin, float radius, Vector2 direction, float distance, LayerMask layers, auto onHit) {
-  if (!IsSimulable(origin) || !direction.IsFinite()) return;
+/// A cast's way, in the terms that every collider is tested in.
+struct Way {
+  Vector2 origin;
+  Vector2 direction;  ///< A unit, or zero.
+  float distance;
+  float radius;
+  Rect area;  ///< Around the whole sweep.
+};
+
+std::optional<Way> WayOf(Vector2 origin, float radius, Vector2 direction, float distance) {
+  if (!IsSimulable(origin) || !direction.IsFinite()) return std::nullopt;
   direction = direction.Normalized();
   distance = direction == Vector2::Zero() ? 0 : Tamed(distance, 0, kLargestMeasure);
   radius = Tamed(radius, 0, kLargestMeasure);
+  return Way{origin, direction, distance, radius, Around(origin, origin + direction * distance, radius)};
+}
 
-  const Rect area = Around(origin, origin + direction * distance, radius);
-  PhysicsWorld::Current().SyncedColliders().Visit(area, layers, [&](Collider2D& collider, const Rect& bounds) {
-    if (!Straddles(bounds, origin, direction, radius)) return;
-    if (const auto hit = collider.Cast(origin, direction, distance, radius)) {
-      onHit(RaycastHit2D{collider, hit->point, hit->normal, hit->distance});
+/// Whether the way may meet the collider of these bounds, which the area of the way touches.
+bool MayMeet(const Way& way, const Rect& bounds) { return Straddles(bounds, way.origin, way.direction, way.radius); }
+
+RaycastHit2D HitOf(Collider2D& collider, const ShapeHit& hit) {
+  return {collider, hit.point, hit.normal, hit.distance};
+}
+
+void Cast(Vector2 origin, float radius, Vector2 direction, float distance, LayerMask layers, auto onHit) {
+  const std::optional<Way> way = WayOf(origin, radius, direction, distance);
+  if (!way) return;
+  PhysicsWorld::Current().SyncedColliders().Visit(way->area, layers, [&](Collider2D& collider, const Rect& bounds) {
+    if (!MayMeet(*way, bounds)) return;
+    if (const auto hit = collider.Cast(way->origin, way->direction, way->distance, way->radius)) {
+      onHit(HitOf(collider, *hit));
     }
   });
 }
@@ -55,6 +76,35 @@ RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, LayerMas
   Cast(origin, 0, direction, distance, layers, [&](const RaycastHit2D& hit) {
     if (!nearest || hit.distance < nearest.distance) nearest = hit;
   });
+  return nearest;
+}
+
+RaysFrom::RaysFrom(Vector2 origin, float reach, LayerMask layers)
+    : _origin(origin), _reach(Tamed(reach, 0, kLargestMeasure)), _layers(layers) {
+  if (!IsSimulable(origin)) return;
+  // Wider than any ray's area by far more than rounding, so that every collider that a ray's area touches is listed.
+  const float margin = (_reach + std::abs(origin.x) + std::abs(origin.y)) * 1e-4f;
+  _isListed = true;
+  PhysicsWorld::Current().SyncedColliders().Visit(Around(origin, origin, _reach + margin), layers,
+                                                  [&](Collider2D& collider, const Rect& bounds) {
+                                                    if (_nearCount == kMostNear) {
+                                                      _isListed = false;
+                                                      return;
+                                                    }
+                                                    _near[_nearCount++] = {bounds, &collider, std::nullopt};
+                                                  });
+}
+
+RaycastHit2D RaysFrom::Raycast(Vector2 direction, float distance) const {
+  const std::optional<Way> way = WayOf(_origin, 0, direction, distance);
+  if (!_isListed || !way || way->distance > _reach) return Physics2D::Raycast(_origin, direction, distance, _layers);
+  RaycastHit2D nearest;
+  for (const Near& near : std::span(_near).first(_nearCount)) {
+    if (!ColliderIndex::Touch(near.bounds, way->area) || !MayMeet(*way, near.bounds)) continue;
+    if (!near.start) near.start = near.collider->StartCast(_origin, 0);
+    const auto hit = near.collider->Cast(*near.start, way->direction, way->distance);
+    if (hit && (!nearest || hit->distance < nearest.distance)) nearest = HitOf(*near.collider, *hit);
+  }
   return nearest;
 }
 

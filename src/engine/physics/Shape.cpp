@@ -30,7 +30,11 @@ bool IsPlump(std::span<const Vector2> corners) {
 
 void AddConvex(std::vector<Shape>& shapes, Shape shape) {
   if (DoubledArea(shape.Corners()) < 0) std::reverse(shape.corners.begin(), shape.corners.begin() + shape.count);
-  if (IsPlump(shape.Corners())) shapes.push_back(shape);
+  if (!IsPlump(shape.Corners())) return;
+  for (int i = 0; i < shape.count; ++i) {
+    shape.normals[i] = -(shape.corners[(i + 1) % shape.count] - shape.corners[i]).Perpendicular().Normalized();
+  }
+  shapes.push_back(shape);
 }
 
 bool IsEar(std::span<const Vector2> outline, Vector2 a, Vector2 b, Vector2 c) {
@@ -77,8 +81,9 @@ float Shape::DistanceTo(Vector2 point) const {
   return inside ? 0 : std::sqrt(nearest);
 }
 
-std::optional<ShapeHit> Shape::Cast(Vector2 origin, Vector2 direction, float distance, float castRadius) const {
-  if (DistanceTo(origin) <= castRadius) return ShapeHit{0, origin, -direction};
+std::optional<ShapeHit> Shape::Cast(Vector2 origin, Vector2 direction, float distance, float castRadius,
+                                    bool coversOrigin) const {
+  if (coversOrigin) return ShapeHit{0, origin, -direction};
 
   std::optional<ShapeHit> nearest;
   const auto consider = [&](float travel, Vector2 normal) {
@@ -99,7 +104,7 @@ std::optional<ShapeHit> Shape::Cast(Vector2 origin, Vector2 direction, float dis
   for (int i = 0; i < count; ++i) {
     const Vector2 edge = corners[(i + 1) % count] - corners[i];
     if (Cross(edge, direction) <= 0) continue;
-    const Vector2 normal = -edge.Perpendicular().Normalized();
+    const Vector2 normal = normals[i];
     const float travel = (Dot(origin - corners[i], normal) - castRadius) / -Dot(direction, normal);
     const float along = Dot(origin + direction * travel - corners[i], edge);
     if (travel >= 0 && along >= 0 && along <= edge.SquaredLength()) consider(travel, normal);

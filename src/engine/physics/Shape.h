@@ -25,6 +25,8 @@ struct Shape {
   std::array<Vector2, kMaxCorners> corners{};  ///< The centre alone, for a circle.
   int count = 0;
   float radius = 0;
+  /// A polygon's outward unit normals, of the edge from each corner to the next.
+  std::array<Vector2, kMaxCorners> normals{};
 
   bool IsCircle() const { return count == 1; }
   std::span<const Vector2> Corners() const { return {corners.data(), static_cast<size_t>(count)}; }
@@ -33,8 +35,15 @@ struct Shape {
   Rect Bounds(const Matrix& pose) const;
   /// Zero for a point inside.
   float DistanceTo(Vector2 point) const;
+  /// Whether a circle of this radius there touches the shape.
+  bool Covers(Vector2 point, float radius) const { return DistanceTo(point) <= radius; }
   /// Sweeps a circle along a unit direction; a ray has radius 0. One that starts inside hits at distance 0.
-  std::optional<ShapeHit> Cast(Vector2 origin, Vector2 direction, float distance, float castRadius) const;
+  std::optional<ShapeHit> Cast(Vector2 origin, Vector2 direction, float distance, float castRadius) const {
+    return Cast(origin, direction, distance, castRadius, Covers(origin, castRadius));
+  }
+  /// The same, given what `Covers` answers for the origin, for several casts from one place.
+  std::optional<ShapeHit> Cast(Vector2 origin, Vector2 direction, float distance, float castRadius,
+                               bool coversOrigin) const;
 };
 
 void AddCircle(std::vector<Shape>& shapes, Vector2 center, float radius);

@@ -251,6 +251,47 @@ TEST_F(PhysicsTest, CastsFindTheFirstTouch) {
   EXPECT_FALSE(Physics2D::Raycast({0, 3}, Vector2::Down(), 9, LayerMask::Named({"Box"})));
 }
 
+TEST_F(PhysicsTest, AFanOfRaysFromOnePointMeetsExactlyWhatSingleRaysMeet) {
+  // Two boxes that a ray along their seam meets at once, a turned box, a circle, and a body that has fallen.
+  Spawn(R"({"layer": "Ground", "position": [-1, 3], "BoxCollider2D": {"size": [2, 2]}})");
+  Spawn(R"({"layer": "Ground", "position": [1, 3], "BoxCollider2D": {"size": [2, 2]}})");
+  Spawn(R"({"layer": "Ground", "position": [6, 1], "rotation": 30, "BoxCollider2D": {"size": [1, 3]}})");
+  Spawn(R"({"layer": "Ground", "position": [-6, 2], "CircleCollider2D": {}})");
+  SpawnBody(R"({"layer": "Ground", "position": [3, 6], "Rigidbody2D": {}, "CapsuleCollider2D": {}})");
+  RunFrames(10);
+
+  const auto expectSameAsSingleRays = [&](Vector2 origin, float reach) {
+    const Physics2D::RaysFrom rays(origin, reach, _ground);
+    for (float degrees = 0; degrees < 360; degrees += 7.5f) {
+      // Longer than the reach too, and without a direction.
+      for (const Vector2 direction : {Vector2::FromAngle(degrees) * 3, Vector2::Zero()}) {
+        for (const float length : {reach / 3, reach, reach * 2}) {
+          const RaycastHit2D fanned = rays.Raycast(direction, length);
+          const RaycastHit2D single = Physics2D::Raycast(origin, direction, length, _ground);
+          SCOPED_TRACE(testing::Message() << origin.x << ", " << origin.y << " at " << degrees << " for " << length);
+          ASSERT_EQ(fanned.collider.Get(), single.collider.Get());
+          EXPECT_EQ(fanned.point, single.point);
+          EXPECT_EQ(fanned.normal, single.normal);
+          EXPECT_EQ(fanned.distance, single.distance);
+        }
+      }
+    }
+  };
+  const float kNan = std::numeric_limits<float>::quiet_NaN();
+  for (const Vector2 origin : {Vector2{0, 0.5f}, {0, 3}, {-1.5f, 2.5f}, {5, 1}, {-6, 2}, {kNan, 0}, {1e6f, 0}}) {
+    expectSameAsSingleRays(origin, 8);
+  }
+  expectSameAsSingleRays({0, 0.5f}, kNan);
+
+  // More colliders around the point than the fan lists.
+  for (int i = 0; i < 40; ++i) {
+    Spawn(R"({"layer": "Ground", "CircleCollider2D": {"radius": 0.2}})")
+        ->GetTransform()
+        .SetPosition(Vector2::FromAngle(static_cast<float>(i) * 9) * 3);
+  }
+  expectSameAsSingleRays({0, 0.5f}, 8);
+}
+
 TEST_F(PhysicsTest, NoValueAbortsTheProcess) {
   const float kNan = std::numeric_limits<float>::quiet_NaN();
   for (const float value : {0.0f, -1.0f, 1e-9f, 9e4f, 1e30f, Math::kInfinity, kNan}) {
