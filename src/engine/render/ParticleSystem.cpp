@@ -24,6 +24,8 @@ struct DefaultParticle final : System {
   Sprite sprite{Picture::FromSvg(kSoftDot)};
 };
 
+constexpr std::size_t kCacheLine = 64;
+
 float Pick(const ParticleRange<float>& range, RandomStream& random) { return random.Range(range.min, range.max); }
 
 template <typename T>
@@ -242,8 +244,14 @@ ParticleSystem::Particle* ParticleSystem::Spawn(Vector2 offset) {
 }
 
 void ParticleSystem::MoveParticles(float seconds) {
+  // Asked for now, the particles arrive while the pull and the slowing are worked out.
+  const auto* bytes = reinterpret_cast<const char*>(_particles.data());
+  for (std::size_t offset = 0; offset < _particles.size() * sizeof(Particle); offset += kCacheLine) {
+    __builtin_prefetch(bytes + offset);
+  }
   const Vector2 pull = ParticlesToWorld().Inverse().TransformVector(_settings.gravity) * seconds;
-  const float slowing = std::exp(-_settings.drag * seconds);
+  const float fading = -_settings.drag * seconds;
+  const float slowing = fading == 0 ? 1 : std::exp(fading);  // Most particles fly without drag.
   // By index: whoever hears of a collision may emit or clear.
   for (std::size_t i = 0; i < _particles.size(); ++i) {
     Particle& particle = _particles[i];

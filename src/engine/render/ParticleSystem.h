@@ -23,7 +23,8 @@ struct ParticleRange {
   void ReadJson(const FieldReader& reader);
 };
 
-/// What a particle system emits. Lengths are in the object's units, times in seconds and angles in degrees.
+/// What a particle system emits. Lengths are in the object's units, times in seconds and angles in degrees. What
+/// every frame reads comes first, so that it shares the system's first lines of memory with its state.
 struct ParticleSettings {
   void Describe(Fields& fields);
 
@@ -39,6 +40,11 @@ struct ParticleSettings {
   float rate = 0;  ///< Particles a second.
   float rateOverDistance = 0;
 
+  Vector2 gravity;  ///< In the world.
+  float drag = 0;   ///< Speed falls by a factor of e this many times a second.
+  /// A particle that flies into a collider of these layers ends there.
+  LayerMask collidesWith;
+
   float radius = 0;      ///< They start this far out at most, each on the line that it flies along...
   Vector2 box;           ///< ...from anywhere in a box of this size.
   float direction = 90;  ///< From the object's x axis.
@@ -51,8 +57,6 @@ struct ParticleSettings {
   ParticleRange<float> spin;  ///< Degrees a second.
   ParticleRange<Color> color;
 
-  Vector2 gravity;  ///< In the world.
-  float drag = 0;   ///< Speed falls by a factor of e this many times a second.
   /// Factors at even steps from birth to death.
   std::vector<float> sizeOverLife;
   std::vector<Color> colorOverLife;
@@ -60,8 +64,6 @@ struct ParticleSettings {
   bool alignToVelocity = false;
   float stretch = 0;
 
-  /// A particle that flies into a collider of these layers ends there.
-  LayerMask collidesWith;
   /// Without one, particles are soft round dots.
   std::shared_ptr<Sprite> sprite;
 };
@@ -127,7 +129,7 @@ class ParticleSystem final : public Renderer {
   void Collide(Particle& particle, Vector2 from);
   Matrix ParticlesToWorld() const;
 
-  ParticleSettings _settings;
+  // Every frame reads these and the head of the settings, which follow them.
   bool _isEmissionEnabled = true;
   bool _isRunning = false;
   bool _isBurstDue = false;
@@ -135,6 +137,7 @@ class ParticleSystem final : public Renderer {
   float _particlesOwed = 0;
   std::optional<Vector2> _lastPosition;
   std::vector<Particle> _particles;
+  ParticleSettings _settings;
 };
 
 }  // namespace Engine
