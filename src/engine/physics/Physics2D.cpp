@@ -85,14 +85,14 @@ RaysFrom::RaysFrom(Vector2 origin, float reach, LayerMask layers)
   // Wider than any ray's area by far more than rounding, so that every collider that a ray's area touches is listed.
   const float margin = (_reach + std::abs(origin.x) + std::abs(origin.y)) * 1e-4f;
   _isListed = true;
-  PhysicsWorld::Current().SyncedColliders().Visit(Around(origin, origin, _reach + margin), layers,
-                                                  [&](Collider2D& collider, const Rect& bounds) {
-                                                    if (_nearCount == kMostNear) {
-                                                      _isListed = false;
-                                                      return;
-                                                    }
-                                                    _near[_nearCount++] = {bounds, &collider, std::nullopt};
-                                                  });
+  const auto list = [&](Collider2D& collider, const Rect& bounds) {
+    if (_nearCount == kMostNear) {
+      _isListed = false;
+    } else {
+      _near[_nearCount++] = {bounds, &collider, std::nullopt};
+    }
+  };
+  PhysicsWorld::Current().SyncedColliders().Visit(Around(origin, origin, _reach + margin), layers, list);
 }
 
 RaycastHit2D RaysFrom::Raycast(Vector2 direction, float distance) const {
