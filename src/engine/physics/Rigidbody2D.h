@@ -24,7 +24,7 @@ enum class ForceMode { Force, Impulse };
 
 /// Lets physics move its object. The colliders on and below the object are its shape. Setting the transform, or one
 /// above it, carries the body along. Angles are in degrees; values that are not finite are ignored.
-class Rigidbody2D final : public Component, private ITransformObserver {
+class alignas(64) Rigidbody2D final : public Component, private ITransformObserver {
  public:
   Vector2 Position();
   float Rotation();
@@ -97,7 +97,17 @@ class Rigidbody2D final : public Component, private ITransformObserver {
   void BeginMoves(float step);
   void EndMoves();
 
+  // What the passes over every body read comes first, in one cache line.
+  b2Body* _native = nullptr;
+  PhysicsWorld* _world = nullptr;
+  Pose _previous;
+  Pose _shown;
   BodyType _bodyType = BodyType::Dynamic;
+  bool _isInWorld = false;
+  bool _isTravelling = false;
+  bool _isMoved = false;
+  bool _isQueuedToShow = false;
+
   float _mass = 1;
   float _gravityScale = 1;
   float _linearDrag = 0;
@@ -105,8 +115,6 @@ class Rigidbody2D final : public Component, private ITransformObserver {
   bool _fixedRotation = false;
   bool _continuous = false;
 
-  PhysicsWorld* _world = nullptr;
-  b2Body* _native = nullptr;
   std::vector<Collider2D*> _colliders;
   std::optional<float> _customInertia;
   std::optional<Vector2> _customCenter;
@@ -114,12 +122,6 @@ class Rigidbody2D final : public Component, private ITransformObserver {
   std::optional<Vector2> _positionToReach;
   std::optional<float> _rotationToReach;
   Vector2 _velocityBeforeMove;
-  Pose _previous;
-  Pose _shown;
-  bool _isInWorld = false;
-  bool _isTravelling = false;
-  bool _isMoved = false;
-  bool _isQueuedToShow = false;
 };
 
 }  // namespace Engine

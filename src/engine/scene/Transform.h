@@ -18,7 +18,10 @@ class ITransformObserver {
 };
 
 /// Where a scene object is, relative to its parent. Every object has exactly one. Rotations are in degrees.
-class Transform : public Component {
+///
+/// The passes that move every body's transform touch thousands of them a frame, so the fields lie by use: the flags
+/// beside the object in the first cache line, then the world and the observers, then the local pose.
+class alignas(64) Transform : public Component {
  public:
   virtual Vector2 LocalPosition() const { return _position; }
   virtual void SetLocalPosition(Vector2 position);
@@ -80,15 +83,15 @@ class Transform : public Component {
   }
   void UpdateWorld() const;
 
-  Vector2 _position;
-  Vector2 _scale{1, 1};
-  float _rotation = 0;
   mutable bool _isWorldStale = true;
   /// Whether a child may have read its place since this one last moved. Only a move of this one clears it.
   mutable bool _hasFreshChild = false;
   bool _isHeld = false;
   mutable World _world;
   std::vector<ITransformObserver*> _observers;
+  Vector2 _position;
+  Vector2 _scale{1, 1};
+  float _rotation = 0;
 };
 
 }  // namespace Engine
