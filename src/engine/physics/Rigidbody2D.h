@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace Engine {
 class Collider2D;
 class PhysicsWorld;
 
-enum class BodyType {
+enum class BodyType : std::uint8_t {
   Dynamic,
   /// Ignores forces and collisions. It moves at its velocity, or follows its transform while it has none.
   Kinematic,
@@ -102,7 +103,10 @@ class alignas(64) Rigidbody2D final : public Component, private ITransformObserv
   PhysicsWorld* _world = nullptr;
   Pose _previous;
   Pose _shown;
+  std::optional<float> _rotationToReach;
   BodyType _bodyType = BodyType::Dynamic;
+  bool _fixedRotation = false;
+  bool _isReachingPosition = false;
   bool _isInWorld = false;
   bool _isTravelling = false;
   bool _isMoved = false;
@@ -112,15 +116,14 @@ class alignas(64) Rigidbody2D final : public Component, private ITransformObserv
   float _gravityScale = 1;
   float _linearDrag = 0;
   float _angularDrag = 0.05f;
-  bool _fixedRotation = false;
   bool _continuous = false;
 
   std::vector<Collider2D*> _colliders;
   std::optional<float> _customInertia;
   std::optional<Vector2> _customCenter;
   float _inertia = 0;
-  std::optional<Vector2> _positionToReach;
-  std::optional<float> _rotationToReach;
+  /// Where the body travels during the next step, while `_isReachingPosition`.
+  Vector2 _positionToReach;
   Vector2 _velocityBeforeMove;
 };
 
