@@ -16,16 +16,12 @@ constexpr float kTruePose = 1;
 /// How many bodies ahead the showing of poses asks for the memory that it will touch.
 constexpr size_t kLookAhead = 8;
 
-/// Releasing a transform marks those just below it; they are scattered in memory, and waiting for each in turn costs
-/// more than the marking. Asking early for the objects, and later for their transforms, lets the waits overlap.
-void PrefetchBelow(const std::vector<Rigidbody2D*>& bodies, size_t i) {
-  if (i + kLookAhead < bodies.size()) {
-    for (const auto& child : bodies[i + kLookAhead]->GetSceneObject().Children()) __builtin_prefetch(child.get());
-  }
-  if (i + kLookAhead / 2 < bodies.size()) {
-    for (const auto& child : bodies[i + kLookAhead / 2]->GetSceneObject().Children()) {
-      __builtin_prefetch(&child->GetTransform());
-    }
+void PrefetchRelease(const std::vector<Rigidbody2D*>& bodies, size_t i) {
+  using enum Transform::ReleaseStage;
+  constexpr std::pair<size_t, Transform::ReleaseStage> kStages[] = {
+      {12, Object}, {8, Children}, {4, ChildObjects}, {2, ChildTransforms}};
+  for (const auto& [ahead, stage] : kStages) {
+    if (i + ahead < bodies.size()) bodies[i + ahead]->GetTransform().PrefetchRelease(stage);
   }
 }
 
@@ -129,7 +125,7 @@ void PhysicsWorld::ShowQueuedPoses(float blend) {
     _bodiesToShow[i]->Show(blend);
   }
   for (size_t i = 0; i < _bodiesToShow.size(); ++i) {
-    PrefetchBelow(_bodiesToShow, i);
+    PrefetchRelease(_bodiesToShow, i);
     if (i >= held) _bodiesToShow[i]->Show(blend);
     _bodiesToShow[i]->GetTransform().Release();
   }

@@ -86,6 +86,26 @@ void Transform::Release() {
   }
 }
 
+void Transform::PrefetchRelease(ReleaseStage stage) const {
+  const SceneObject& object = GetSceneObject();
+  switch (stage) {
+    case ReleaseStage::Object:
+      __builtin_prefetch(&object);
+      break;
+    case ReleaseStage::Children:
+      if (_hasFreshChild) __builtin_prefetch(object.Children().data());
+      break;
+    case ReleaseStage::ChildObjects:
+      if (!_hasFreshChild) break;
+      for (const auto& child : object.Children()) __builtin_prefetch(child.get());
+      break;
+    case ReleaseStage::ChildTransforms:
+      if (!_hasFreshChild) break;
+      for (const auto& child : object.Children()) __builtin_prefetch(&child->GetTransform());
+      break;
+  }
+}
+
 void Transform::MarkMoved() {
   // Reading a transform reads all above it, so everything below a stale one is stale already. A held one stays.
   if (_isWorldStale || _isHeld) return;
