@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <chrono>
+#include <utility>
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/core/Clock.h"
