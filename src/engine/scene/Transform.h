@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Matrix.h"
@@ -19,8 +20,8 @@ class ITransformObserver {
 
 /// Where a scene object is, relative to its parent. Every object has exactly one. Rotations are in degrees.
 ///
-/// The passes that move every body's transform touch thousands of them a frame, so the fields lie by use: the flags
-/// beside the object in the first cache line, then the world and the observers, then the local pose.
+/// The passes that move every body's transform touch thousands of them a frame, so the fields lie by use: the world,
+/// the flags and the observers share the second cache line, which is all that holding or reading the world touches.
 class alignas(64) Transform : public Component {
  public:
   virtual Vector2 LocalPosition() const { return _position; }
@@ -61,8 +62,8 @@ class alignas(64) Transform : public Component {
   Transform* Parent() const;
 
   /// The observer must be removed before it ends.
-  void AddObserver(ITransformObserver& observer) { _observers.push_back(&observer); }
-  void RemoveObserver(ITransformObserver& observer) { std::erase(_observers, &observer); }
+  void AddObserver(ITransformObserver& observer);
+  void RemoveObserver(ITransformObserver& observer);
 
   void Describe(Fields& fields) override;
   void OnFieldsChanged() override { MarkMoved(); }
@@ -88,15 +89,17 @@ class alignas(64) Transform : public Component {
   }
   void UpdateWorld() const;
 
+  float _rotation = 0;
+  mutable World _world;
   mutable bool _isWorldStale = true;
   /// Whether a child may have read its place since this one last moved. Only a move of this one clears it.
   mutable bool _hasFreshChild = false;
   bool _isHeld = false;
-  mutable World _world;
-  std::vector<ITransformObserver*> _observers;
+  // Nearly every transform has no observer or one, so the first is kept here.
+  ITransformObserver* _firstObserver = nullptr;
+  std::unique_ptr<std::vector<ITransformObserver*>> _moreObservers;
   Vector2 _position;
   Vector2 _scale{1, 1};
-  float _rotation = 0;
 };
 
 }  // namespace Engine
