@@ -17,15 +17,6 @@ constexpr float kTruePose = 1;
 /// How many bodies ahead the showing of poses asks for the memory that it will touch.
 constexpr size_t kLookAhead = 8;
 
-void PrefetchRelease(const std::vector<Rigidbody2D*>& bodies, size_t i) {
-  using enum Transform::ReleaseStage;
-  constexpr std::pair<size_t, Transform::ReleaseStage> kStages[] = {
-      {12, Object}, {8, Children}, {4, ChildObjects}, {2, ChildTransforms}};
-  for (const auto& [ahead, stage] : kStages) {
-    if (i + ahead < bodies.size()) bodies[i + ahead]->GetTransform().PrefetchRelease(stage);
-  }
-}
-
 PhysicsSettings LoadSettings() {
   if (!AssetLibrary::Current().Contains(PhysicsSettings::kKey)) return {};
   return *LoadAsset<PhysicsSettings>(PhysicsSettings::kKey);
@@ -71,7 +62,7 @@ void PhysicsWorld::BeginPhysicsStep() {
   for (size_t i = 0; i < _bodies.size(); ++i) {
     PrefetchAhead(_bodies, i);
     _bodies[i]->RememberPose();
-    _bodies[i]->QueueShowing(kTruePose);
+    QueueShowing(*_bodies[i], kTruePose);
   }
   ShowQueuedPoses(kTruePose);
 }
@@ -95,7 +86,7 @@ void PhysicsWorld::FinishPhysics() {
   FollowTransforms();
   for (size_t i = 0; i < _bodies.size(); ++i) {
     PrefetchAhead(_bodies, i);
-    _bodies[i]->QueueShowing(blend);
+    QueueShowing(*_bodies[i], blend);
   }
   ShowQueuedPoses(blend);
 }
@@ -103,16 +94,29 @@ void PhysicsWorld::FinishPhysics() {
 void PhysicsWorld::ShowPoseOf(Rigidbody2D* body) {
   if (!body) return;
   FollowTransforms();
-  body->QueueShowing(kTruePose);
+  QueueShowing(*body, kTruePose);
   ShowQueuedPoses(kTruePose);
 }
 
+void PhysicsWorld::QueueShowing(Rigidbody2D& body, float blend) {
+  if (body.QueueShowing(blend)) _bodiesToShow.push_back(&body);
+}
+
 void PhysicsWorld::PrefetchAhead(const std::vector<Rigidbody2D*>& bodies, size_t i) {
-  if (i + kLookAhead < bodies.size()) __builtin_prefetch(bodies[i + kLookAhead]);
+  if (i + kLookAhead < bodies.size()) __builtin_prefetch(&bodies[i + kLookAhead]->_native);
   if (i + kLookAhead / 2 < bodies.size()) {
     const Rigidbody2D& body = *bodies[i + kLookAhead / 2];
     __builtin_prefetch(body._native);
-    __builtin_prefetch(&body.GetTransform());
+    body._poseTransform->Prefetch(Transform::Prefetched::Place);
+  }
+}
+
+void PhysicsWorld::PrefetchRelease(const std::vector<Rigidbody2D*>& bodies, size_t i) {
+  using enum Transform::Prefetched;
+  constexpr std::pair<size_t, Transform::Prefetched> kStages[] = {
+      {12, Object}, {8, Children}, {4, ChildObjects}, {2, ChildPlaces}};
+  for (const auto& [ahead, stage] : kStages) {
+    if (i + ahead < bodies.size()) bodies[i + ahead]->_poseTransform->Prefetch(stage);
   }
 }
 
@@ -128,7 +132,7 @@ void PhysicsWorld::ShowQueuedPoses(float blend) {
   for (size_t i = 0; i < _bodiesToShow.size(); ++i) {
     PrefetchRelease(_bodiesToShow, i);
     if (i >= held) _bodiesToShow[i]->Show(blend);
-    _bodiesToShow[i]->GetTransform().Release();
+    _bodiesToShow[i]->_poseTransform->Release();
   }
   _bodiesToShow.clear();
   _isShowingPoses = false;

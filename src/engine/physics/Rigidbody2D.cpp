@@ -185,6 +185,7 @@ void Rigidbody2D::OnDestroy() {
 
 b2Body& Rigidbody2D::CreateNative() {
   _world = &PhysicsWorld::Current();
+  _poseTransform = &GetTransform();
   b2BodyDef definition;
   _isInWorld = definition.enabled = IsEnabled() && GetSceneObject().IsActiveInHierarchy();
   _native = _world->Native().CreateBody(&definition);
@@ -273,15 +274,15 @@ void Rigidbody2D::FollowTransform() {
   if (!Clock::IsInPhysicsStep()) RememberPose();
 }
 
-void Rigidbody2D::QueueShowing(float blend) {
-  if (!DrivesTransform() || _isQueuedToShow || PoseAt(blend) == _shown) return;
+bool Rigidbody2D::QueueShowing(float blend) {
+  if (!DrivesTransform() || _isQueuedToShow || PoseAt(blend) == _shown) return false;
   _isQueuedToShow = true;
-  _world->QueueShowing(*this);
+  return true;
 }
 
 void Rigidbody2D::Show(float blend) {
   _shown = PoseAt(blend);
-  GetTransform().Hold(_shown.position, _shown.rotation);
+  _poseTransform->Hold(_shown.position, _shown.rotation);
   _isQueuedToShow = false;
 }
 

@@ -93,14 +93,16 @@ class alignas(64) Rigidbody2D final : public Component, private ITransformObserv
   bool DrivesTransform() const { return _isInWorld && (_bodyType == BodyType::Dynamic || _isTravelling); }
   void FollowTransform();
   void RememberPose() { _previous = TruePose(); }
-  void QueueShowing(float blend);
+  /// Whether the transform is to show the pose at `blend`, which it is not showing yet; it is then queued.
+  bool QueueShowing(float blend);
   void Show(float blend);
   void BeginMoves(float step);
   void EndMoves();
 
   // What the passes over every body read comes first, in one cache line.
   b2Body* _native = nullptr;
-  PhysicsWorld* _world = nullptr;
+  /// The object's transform, which `GetTransform()` would fetch from another cache line.
+  Transform* _poseTransform = nullptr;
   Pose _previous;
   Pose _shown;
   std::optional<float> _rotationToReach;
@@ -118,6 +120,7 @@ class alignas(64) Rigidbody2D final : public Component, private ITransformObserv
   float _angularDrag = 0.05f;
   bool _continuous = false;
 
+  PhysicsWorld* _world = nullptr;
   std::vector<Collider2D*> _colliders;
   std::optional<float> _customInertia;
   std::optional<Vector2> _customCenter;

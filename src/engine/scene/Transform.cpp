@@ -104,23 +104,24 @@ void Transform::Release() {
   }
 }
 
-void Transform::PrefetchRelease(ReleaseStage stage) const {
+void Transform::Prefetch(Prefetched stage) const {
+  if (stage == Prefetched::Place) {
+    __builtin_prefetch(&_world);
+    return;
+  }
   const SceneObject& object = GetSceneObject();
-  switch (stage) {
-    case ReleaseStage::Object:
-      __builtin_prefetch(&object);
-      break;
-    case ReleaseStage::Children:
-      if (_hasFreshChild) __builtin_prefetch(object.Children().data());
-      break;
-    case ReleaseStage::ChildObjects:
-      if (!_hasFreshChild) break;
-      for (const auto& child : object.Children()) __builtin_prefetch(child.get());
-      break;
-    case ReleaseStage::ChildTransforms:
-      if (!_hasFreshChild) break;
-      for (const auto& child : object.Children()) __builtin_prefetch(&child->GetTransform());
-      break;
+  if (stage == Prefetched::Object) {
+    __builtin_prefetch(&object);
+  } else if (!_hasFreshChild) {
+    return;  // Release drags nobody.
+  } else if (stage == Prefetched::Children) {
+    __builtin_prefetch(object.Children().data());
+  } else {
+    for (const auto& child : object.Children()) {
+      const void* next = stage == Prefetched::ChildObjects ? static_cast<const void*>(child.get())
+                                                           : static_cast<const void*>(&child->GetTransform()._world);
+      __builtin_prefetch(next);
+    }
   }
 }
 

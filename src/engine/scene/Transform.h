@@ -43,11 +43,11 @@ class alignas(64) Transform : public Component {
   /// transform has moved, and works out its local pose from the place of its parent.
   void Hold(Vector2 position, float degrees);
   void Release();
-  /// What `Release` reads lies scattered in memory: the object, and when it drags those below, their list, objects
-  /// and transforms. A pass over many transforms asks for each stage of it some transforms ahead of the one it is
-  /// releasing, the later stages nearer, so that each stage finds in the cache what the one before asked for.
-  enum class ReleaseStage { Object, Children, ChildObjects, ChildTransforms };
-  void PrefetchRelease(ReleaseStage stage) const;
+  /// Passes over many transforms ask for their memory some transforms ahead. `Hold` and reading the world touch the
+  /// place. `Release` reads the object, and when it drags those below, their list, objects and places: a pass asks
+  /// for each of these stages at its own distance, the later nearer, so that each finds what the one before fetched.
+  enum class Prefetched { Place, Object, Children, ChildObjects, ChildPlaces };
+  void Prefetch(Prefetched stage) const;
   /// The product of the scales up to the root.
   Vector2 WorldScale() const { return GetWorld().scale; }
   /// The directions of the rotation; scale and mirroring play no part.
