@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <chrono>
+#include <utility>
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/core/Clock.h"
@@ -15,19 +16,6 @@ namespace {
 constexpr float kTruePose = 1;
 /// How many bodies ahead the showing of poses asks for the memory that it will touch.
 constexpr size_t kLookAhead = 8;
-
-/// Releasing a transform marks those just below it; they are scattered in memory, and waiting for each in turn costs
-/// more than the marking. Asking early for the objects, and later for their transforms, lets the waits overlap.
-void PrefetchBelow(const std::vector<Rigidbody2D*>& bodies, size_t i) {
-  if (i + kLookAhead < bodies.size()) {
-    for (const auto& child : bodies[i + kLookAhead]->GetSceneObject().Children()) __builtin_prefetch(child.get());
-  }
-  if (i + kLookAhead / 2 < bodies.size()) {
-    for (const auto& child : bodies[i + kLookAhead / 2]->GetSceneObject().Children()) {
-      __builtin_prefetch(&child->GetTransform());
-    }
-  }
-}
 
 PhysicsSettings LoadSettings() {
   if (!AssetLibrary::Current().Contains(PhysicsSettings::kKey)) return {};
@@ -74,7 +62,7 @@ void PhysicsWorld::BeginPhysicsStep() {
   for (size_t i = 0; i < _bodies.size(); ++i) {
     PrefetchAhead(_bodies, i);
     _bodies[i]->RememberPose();
-    _bodies[i]->QueueShowing(kTruePose);
+    QueueShowing(*_bodies[i], kTruePose);
   }
   ShowQueuedPoses(kTruePose);
 }
@@ -98,7 +86,7 @@ void PhysicsWorld::FinishPhysics() {
   FollowTransforms();
   for (size_t i = 0; i < _bodies.size(); ++i) {
     PrefetchAhead(_bodies, i);
-    _bodies[i]->QueueShowing(blend);
+    QueueShowing(*_bodies[i], blend);
   }
   ShowQueuedPoses(blend);
 }
@@ -106,16 +94,29 @@ void PhysicsWorld::FinishPhysics() {
 void PhysicsWorld::ShowPoseOf(Rigidbody2D* body) {
   if (!body) return;
   FollowTransforms();
-  body->QueueShowing(kTruePose);
+  QueueShowing(*body, kTruePose);
   ShowQueuedPoses(kTruePose);
 }
 
+void PhysicsWorld::QueueShowing(Rigidbody2D& body, float blend) {
+  if (body.QueueShowing(blend)) _bodiesToShow.push_back(&body);
+}
+
 void PhysicsWorld::PrefetchAhead(const std::vector<Rigidbody2D*>& bodies, size_t i) {
-  if (i + kLookAhead < bodies.size()) __builtin_prefetch(bodies[i + kLookAhead]);
+  if (i + kLookAhead < bodies.size()) __builtin_prefetch(&bodies[i + kLookAhead]->_native);
   if (i + kLookAhead / 2 < bodies.size()) {
     const Rigidbody2D& body = *bodies[i + kLookAhead / 2];
     __builtin_prefetch(body._native);
-    __builtin_prefetch(&body.GetTransform());
+    body._poseTransform->Prefetch(Transform::Prefetched::Place);
+  }
+}
+
+void PhysicsWorld::PrefetchRelease(const std::vector<Rigidbody2D*>& bodies, size_t i) {
+  using enum Transform::Prefetched;
+  constexpr std::pair<size_t, Transform::Prefetched> kStages[] = {
+      {12, Object}, {8, Children}, {4, ChildObjects}, {2, ChildPlaces}};
+  for (const auto& [ahead, stage] : kStages) {
+    if (i + ahead < bodies.size()) bodies[i + ahead]->_poseTransform->Prefetch(stage);
   }
 }
 
@@ -129,9 +130,9 @@ void PhysicsWorld::ShowQueuedPoses(float blend) {
     _bodiesToShow[i]->Show(blend);
   }
   for (size_t i = 0; i < _bodiesToShow.size(); ++i) {
-    PrefetchBelow(_bodiesToShow, i);
+    PrefetchRelease(_bodiesToShow, i);
     if (i >= held) _bodiesToShow[i]->Show(blend);
-    _bodiesToShow[i]->GetTransform().Release();
+    _bodiesToShow[i]->_poseTransform->Release();
   }
   _bodiesToShow.clear();
   _isShowingPoses = false;

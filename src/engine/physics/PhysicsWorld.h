@@ -42,6 +42,7 @@ class PhysicsWorld final : public System {
   /// Whether it is the world, rather than the game, that is moving transforms now.
   bool IsShowingPoses() const { return _isShowingPoses; }
   void QueueShowing(Rigidbody2D& body) { _bodiesToShow.push_back(&body); }
+  void QueueShowing(Rigidbody2D& body, float blend);
   void ShowPoseOf(Rigidbody2D* body);
 
   void NoteMoved(Rigidbody2D& body);
@@ -58,6 +59,8 @@ class PhysicsWorld final : public System {
   /// Asks early for the memory of the bodies a few places further along the list, which a pass over every body would
   /// otherwise wait for one at a time.
   static void PrefetchAhead(const std::vector<Rigidbody2D*>& bodies, size_t i);
+  /// The same for releasing their transforms, in the stages that `Transform::Prefetched` names.
+  static void PrefetchRelease(const std::vector<Rigidbody2D*>& bodies, size_t i);
 
   PhysicsSettings _settings;
   std::unique_ptr<ContactQueue> _contacts;

@@ -83,6 +83,7 @@ void Rigidbody2D::MovePosition(Vector2 position) {
   // Box2D would take several steps over a longer way.
   if (Distance(Position(), position) > b2_maxTranslation) SetPosition(position);
   _positionToReach = position;
+  _isReachingPosition = true;
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
@@ -184,6 +185,7 @@ void Rigidbody2D::OnDestroy() {
 
 b2Body& Rigidbody2D::CreateNative() {
   _world = &PhysicsWorld::Current();
+  _poseTransform = &GetTransform();
   b2BodyDef definition;
   _isInWorld = definition.enabled = IsEnabled() && GetSceneObject().IsActiveInHierarchy();
   _native = _world->Native().CreateBody(&definition);
@@ -272,22 +274,22 @@ void Rigidbody2D::FollowTransform() {
   if (!Clock::IsInPhysicsStep()) RememberPose();
 }
 
-void Rigidbody2D::QueueShowing(float blend) {
-  if (!DrivesTransform() || _isQueuedToShow || PoseAt(blend) == _shown) return;
+bool Rigidbody2D::QueueShowing(float blend) {
+  if (!DrivesTransform() || _isQueuedToShow || PoseAt(blend) == _shown) return false;
   _isQueuedToShow = true;
-  _world->QueueShowing(*this);
+  return true;
 }
 
 void Rigidbody2D::Show(float blend) {
   _shown = PoseAt(blend);
-  GetTransform().Hold(_shown.position, _shown.rotation);
+  _poseTransform->Hold(_shown.position, _shown.rotation);
   _isQueuedToShow = false;
 }
 
 void Rigidbody2D::BeginMoves(float step) {
-  if (_positionToReach) {
+  if (_isReachingPosition) {
     _velocityBeforeMove = Velocity();
-    _native->SetLinearVelocity(ToBox2D((*_positionToReach - TruePose().position) / step));
+    _native->SetLinearVelocity(ToBox2D((_positionToReach - TruePose().position) / step));
   }
   if (_rotationToReach && !_fixedRotation) {
     const float turn = Math::DeltaAngle(TruePose().rotation, *_rotationToReach);
@@ -295,14 +297,14 @@ void Rigidbody2D::BeginMoves(float step) {
                                 step);
   }
   if (_bodyType == BodyType::Kinematic) {
-    _isTravelling = _positionToReach || Velocity() != Vector2::Zero() || AngularVelocity() != 0;
+    _isTravelling = _isReachingPosition || Velocity() != Vector2::Zero() || AngularVelocity() != 0;
   }
 }
 
 void Rigidbody2D::EndMoves() {
-  if (_positionToReach) _native->SetLinearVelocity(ToBox2D(_velocityBeforeMove));
+  if (_isReachingPosition) _native->SetLinearVelocity(ToBox2D(_velocityBeforeMove));
   if (_rotationToReach && _bodyType == BodyType::Kinematic) _native->SetAngularVelocity(0);
-  _positionToReach.reset();
+  _isReachingPosition = false;
   _rotationToReach.reset();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace Engine {
 class Collider2D;
 class PhysicsWorld;
 
-enum class BodyType {
+enum class BodyType : std::uint8_t {
   Dynamic,
   /// Ignores forces and collisions. It moves at its velocity, or follows its transform while it has none.
   Kinematic,
@@ -24,7 +25,7 @@ enum class ForceMode { Force, Impulse };
 
 /// Lets physics move its object. The colliders on and below the object are its shape. Setting the transform, or one
 /// above it, carries the body along. Angles are in degrees; values that are not finite are ignored.
-class Rigidbody2D final : public Component, private ITransformObserver {
+class alignas(64) Rigidbody2D final : public Component, private ITransformObserver {
  public:
   Vector2 Position();
   float Rotation();
@@ -92,34 +93,41 @@ class Rigidbody2D final : public Component, private ITransformObserver {
   bool DrivesTransform() const { return _isInWorld && (_bodyType == BodyType::Dynamic || _isTravelling); }
   void FollowTransform();
   void RememberPose() { _previous = TruePose(); }
-  void QueueShowing(float blend);
+  /// Whether the transform is to show the pose at `blend`, which it is not showing yet; it is then queued.
+  bool QueueShowing(float blend);
   void Show(float blend);
   void BeginMoves(float step);
   void EndMoves();
 
-  BodyType _bodyType = BodyType::Dynamic;
-  float _mass = 1;
-  float _gravityScale = 1;
-  float _linearDrag = 0;
-  float _angularDrag = 0.05f;
-  bool _fixedRotation = false;
-  bool _continuous = false;
-
-  PhysicsWorld* _world = nullptr;
+  // What the passes over every body read comes first, in one cache line.
   b2Body* _native = nullptr;
-  std::vector<Collider2D*> _colliders;
-  std::optional<float> _customInertia;
-  std::optional<Vector2> _customCenter;
-  float _inertia = 0;
-  std::optional<Vector2> _positionToReach;
-  std::optional<float> _rotationToReach;
-  Vector2 _velocityBeforeMove;
+  /// The object's transform, which `GetTransform()` would fetch from another cache line.
+  Transform* _poseTransform = nullptr;
   Pose _previous;
   Pose _shown;
+  std::optional<float> _rotationToReach;
+  BodyType _bodyType = BodyType::Dynamic;
+  bool _fixedRotation = false;
+  bool _isReachingPosition = false;
   bool _isInWorld = false;
   bool _isTravelling = false;
   bool _isMoved = false;
   bool _isQueuedToShow = false;
+
+  float _mass = 1;
+  float _gravityScale = 1;
+  float _linearDrag = 0;
+  float _angularDrag = 0.05f;
+  bool _continuous = false;
+
+  PhysicsWorld* _world = nullptr;
+  std::vector<Collider2D*> _colliders;
+  std::optional<float> _customInertia;
+  std::optional<Vector2> _customCenter;
+  float _inertia = 0;
+  /// Where the body travels during the next step, while `_isReachingPosition`.
+  Vector2 _positionToReach;
+  Vector2 _velocityBeforeMove;
 };
 
 }  // namespace Engine

@@ -38,7 +38,7 @@ class ParentRef {
 };
 
 /// A named node of the scene, or of a template, with its components. Its parent owns it; everyone else holds a `Ref`.
-class SceneObject final : public Object {
+class alignas(64) SceneObject final : public Object {
  public:
   /// Adds an empty object to the scene.
   static Ref<SceneObject> Create(std::string name, ParentRef parent = {},
@@ -158,13 +158,14 @@ class SceneObject final : public Object {
   std::unique_ptr<SceneObject> Detach();
   Siblings& GetSiblings() const;
 
-  std::string _name;
-  Scene* _scene = nullptr;
+  // What a walk through the hierarchy reads comes first, in one cache line.
   SceneObject* _parent = nullptr;
-  std::vector<std::unique_ptr<Component>> _components;
   /// The first of the components, which stays for the object's life.
   Transform* _transform = nullptr;
   Siblings _children;
+  Scene* _scene = nullptr;
+  std::string _name;
+  std::vector<std::unique_ptr<Component>> _components;
   std::unique_ptr<CancellationSource> _destruction;
   Layer _layer;
   bool _isActiveSelf = true;

@@ -56,6 +56,24 @@ void Transform::SetPositionAndRotation(Vector2 position, float degrees) {
   SetRotation(degrees);
 }
 
+void Transform::AddObserver(ITransformObserver& observer) {
+  if (!_firstObserver) {
+    _firstObserver = &observer;
+    return;
+  }
+  if (!_moreObservers) _moreObservers = std::make_unique<std::vector<ITransformObserver*>>();
+  _moreObservers->push_back(&observer);
+}
+
+void Transform::RemoveObserver(ITransformObserver& observer) {
+  if (_moreObservers) std::erase(*_moreObservers, &observer);
+  if (_firstObserver != &observer) return;
+  _firstObserver = nullptr;
+  if (!_moreObservers || _moreObservers->empty()) return;
+  _firstObserver = _moreObservers->front();
+  _moreObservers->erase(_moreObservers->begin());
+}
+
 void Transform::Hold(Vector2 position, float degrees) {
   // A stale world's scale may be out of date; and only a composed matrix follows from the pose alone.
   if (_isHeld || _isWorldStale || !_world.isComposed) {
@@ -86,11 +104,37 @@ void Transform::Release() {
   }
 }
 
+void Transform::Prefetch(Prefetched stage) const {
+  if (stage == Prefetched::Place) {
+    __builtin_prefetch(&_world);
+    return;
+  }
+  const SceneObject& object = GetSceneObject();
+  if (stage == Prefetched::Object) {
+    __builtin_prefetch(&object);
+  } else if (!_hasFreshChild) {
+    return;  // Release drags nobody.
+  } else if (stage == Prefetched::Children) {
+    __builtin_prefetch(object.Children().data());
+  } else {
+    for (const auto& child : object.Children()) {
+      const void* next = stage == Prefetched::ChildObjects ? static_cast<const void*>(child.get())
+                                                           : static_cast<const void*>(&child->GetTransform()._world);
+      __builtin_prefetch(next);
+    }
+  }
+}
+
 void Transform::MarkMoved() {
   // Reading a transform reads all above it, so everything below a stale one is stale already. A held one stays.
   if (_isWorldStale || _isHeld) return;
   _isWorldStale = true;
-  for (ITransformObserver* observer : _observers) observer->OnTransformMoved();
+  if (_firstObserver) {
+    _firstObserver->OnTransformMoved();
+    if (_moreObservers) {
+      for (ITransformObserver* observer : *_moreObservers) observer->OnTransformMoved();
+    }
+  }
   // Children that nobody has read since are stale already, and so is all below them.
   if (!std::exchange(_hasFreshChild, false)) return;
   for (const auto& child : GetSceneObject().Children()) child->GetTransform().MarkMoved();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Matrix.h"
@@ -18,7 +19,10 @@ class ITransformObserver {
 };
 
 /// Where a scene object is, relative to its parent. Every object has exactly one. Rotations are in degrees.
-class Transform : public Component {
+///
+/// The passes that move every body's transform touch thousands of them a frame, so the fields lie by use: the world,
+/// the flags and the observers share the second cache line, which is all that holding or reading the world touches.
+class alignas(64) Transform : public Component {
  public:
   virtual Vector2 LocalPosition() const { return _position; }
   virtual void SetLocalPosition(Vector2 position);
@@ -39,6 +43,11 @@ class Transform : public Component {
   /// transform has moved, and works out its local pose from the place of its parent.
   void Hold(Vector2 position, float degrees);
   void Release();
+  /// Passes over many transforms ask for their memory some transforms ahead. `Hold` and reading the world touch the
+  /// place. `Release` reads the object, and when it drags those below, their list, objects and places: a pass asks
+  /// for each of these stages at its own distance, the later nearer, so that each finds what the one before fetched.
+  enum class Prefetched { Place, Object, Children, ChildObjects, ChildPlaces };
+  void Prefetch(Prefetched stage) const;
   /// The product of the scales up to the root.
   Vector2 WorldScale() const { return GetWorld().scale; }
   /// The directions of the rotation; scale and mirroring play no part.
@@ -53,8 +62,8 @@ class Transform : public Component {
   Transform* Parent() const;
 
   /// The observer must be removed before it ends.
-  void AddObserver(ITransformObserver& observer) { _observers.push_back(&observer); }
-  void RemoveObserver(ITransformObserver& observer) { std::erase(_observers, &observer); }
+  void AddObserver(ITransformObserver& observer);
+  void RemoveObserver(ITransformObserver& observer);
 
   void Describe(Fields& fields) override;
   void OnFieldsChanged() override { MarkMoved(); }
@@ -80,15 +89,17 @@ class Transform : public Component {
   }
   void UpdateWorld() const;
 
-  Vector2 _position;
-  Vector2 _scale{1, 1};
   float _rotation = 0;
+  mutable World _world;
   mutable bool _isWorldStale = true;
   /// Whether a child may have read its place since this one last moved. Only a move of this one clears it.
   mutable bool _hasFreshChild = false;
   bool _isHeld = false;
-  mutable World _world;
-  std::vector<ITransformObserver*> _observers;
+  // Nearly every transform has no observer or one, so the first is kept here.
+  ITransformObserver* _firstObserver = nullptr;
+  std::unique_ptr<std::vector<ITransformObserver*>> _moreObservers;
+  Vector2 _position;
+  Vector2 _scale{1, 1};
 };
 
 }  // namespace Engine
