@@ -14,7 +14,7 @@ constexpr std::size_t kTreeListBytes = 2048;
 /// How many components ahead a pass asks for their memory.
 constexpr std::size_t kLookAhead = 8;
 /// How much of each a pass asks for: a component's own fields lie past the base's, a line or more in.
-constexpr std::size_t kLinesAhead = 4;
+constexpr std::size_t kLinesAhead = 6;
 constexpr std::size_t kLineBytes = 64;
 
 Scene* current = nullptr;
