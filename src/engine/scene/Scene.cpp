@@ -162,9 +162,9 @@ void Scene::Run(Component::Pass pass, void (Component::*callback)()) {
   const std::vector<Component*>& components = _lists[index].components;
   for (std::size_t i = 0, count = components.size(); i < count; ++i) {
     // Components lie scattered in memory; asking early for those further along spares waiting for each in turn.
-    if (i + kLookAhead < count) {
-      const auto* ahead = reinterpret_cast<const char*>(components[i + kLookAhead]);
-      for (std::size_t line = 0; line < kLinesAhead; ++line) __builtin_prefetch(ahead + line * kLineBytes);
+    if (const Component* ahead = i + kLookAhead < count ? components[i + kLookAhead] : nullptr) {
+      const auto* memory = reinterpret_cast<const char*>(ahead);
+      for (std::size_t line = 0; line < kLinesAhead; ++line) __builtin_prefetch(memory + line * kLineBytes);
     }
     if (components[i]) Call(*components[i], callback);
   }
