@@ -24,8 +24,8 @@ void CharacterBehaviour::Init(GameplayContext& context, Character& character, co
 CharacterBehaviour::NearestEnemy CharacterBehaviour::FindNearestEnemy(float maxDistance) const {
   const Engine::Vector2 position = GetTransform().Position();
   NearestEnemy nearest{nullptr, maxDistance};
-  for (Character& other : _context->GetCharactersPool()->AliveCharacters()) {
-    if (other.GetTeamId() == _teamId || other.IsInvisible()) continue;
+  for (Character& other : _context->GetCharactersPool()->AliveOpponents(_teamId)) {
+    if (other.IsInvisible()) continue;
     const float distance = Distance(position, other.Position());
     if (distance < nearest.distance) nearest = {other, distance};
   }

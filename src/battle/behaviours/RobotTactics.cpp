@@ -59,8 +59,8 @@ bool IsLineClear(Vector2 from, Vector2 to, LayerMask obstacles) {
 
 float DistanceToEnemies(const Character& self, Vector2 point) {
   float nearest = kFarAway;
-  for (const Character& other : self.Context().GetCharactersPool()->AliveCharacters()) {
-    if (other.GetTeamId() != self.GetTeamId()) nearest = std::min(nearest, Distance(point, other.Position()));
+  for (const Character& other : self.Context().GetCharactersPool()->AliveOpponents(self.GetTeamId())) {
+    nearest = std::min(nearest, Distance(point, other.Position()));
   }
   return nearest;
 }

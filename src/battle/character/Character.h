@@ -85,9 +85,16 @@ class Character final : public Engine::Component {
   void Describe(Engine::Fields& fields) override;
 
  private:
+  // What a search over the fighters reads of each comes first, so that it shares a line or two.
+  Configs::TeamId _teamId = Configs::TeamId::None;
+  Configs::CharacterType _characterType = Configs::CharacterType::Enemy;
+  bool _justSpawned = false;
+  bool _isInvisible = false;
+  bool _isFrozen = false;
+  bool _isBoss = false;
+  Engine::Ref<CharacterHealth> _characterHealth;
   Engine::Ref<CharacterMovement> _movementBehaviour;
   Engine::Ref<CharacterAiming> _aimingBehaviour;
-  Engine::Ref<CharacterHealth> _characterHealth;
   Engine::Ref<CharacterDamageEffect> _characterDamageEffect;
   Engine::Ref<CharacterBoosters> _characterBoosters;
   Engine::Ref<CharacterHaptics> _characterHaptics;
@@ -101,15 +108,9 @@ class Character final : public Engine::Component {
   Engine::Ref<GameplayContext> _context;
   Configs::CharacterConfig _config;
   Engine::Ref<CharacterBehaviour> _behaviour;
-  Configs::TeamId _teamId = Configs::TeamId::None;
-  Configs::CharacterType _characterType = Configs::CharacterType::Enemy;
   Engine::Ref<Engine::Rigidbody2D> _body;
   Engine::Ref<Weapon> _weapon;
   Engine::DateTime _spawnTimeUtc;
-  bool _justSpawned = false;
-  bool _isInvisible = false;
-  bool _isFrozen = false;
-  bool _isBoss = false;
 };
 
 }  // namespace Characters

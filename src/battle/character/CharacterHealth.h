@@ -40,14 +40,15 @@ class CharacterHealth final : public Engine::Component {
   void OnDied(Engine::Vector2 direction, DamageType damageType, bool critical);
   void Collapse(Engine::Vector2 direction, bool cut, bool headExplosion);
 
+  // Searches over the fighters read these of each, so they come first.
+  float _health = 0;
+  bool _isDead = false;
   Engine::Ref<Character> _character;
   Engine::Ref<CriticalDamageText> _criticalDamageText;
   Engine::Ref<CharacterHealing> _healing;
 
   Engine::Ref<GameplayContext> _context;
   Configs::CharacterHealthConfig _config;
-  float _health = 0;
-  bool _isDead = false;
 };
 
 }  // namespace Feature::Gameplay

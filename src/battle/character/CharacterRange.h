@@ -33,9 +33,22 @@ class CharacterRange {
   void SkipUnwanted() {
     for (; _index < _characters->size(); ++_index) {
       const Character* character = (*_characters)[_index].Get();
-      if (character && (_include == Include::DeadToo || !character->IsDead())) return;
+      if (character && (_include == Include::DeadToo || !character->IsDead())) return AskAhead();
     }
   }
+
+  /// Fighters lie scattered in memory: asking early for one further along spares waiting for it when it comes. Its
+  /// team, flags and health come first, and its transform is in its first line.
+  void AskAhead() const {
+    if (_index + kLookAhead >= _characters->size()) return;
+    if (const auto* ahead = reinterpret_cast<const char*>((*_characters)[_index + kLookAhead].Get())) {
+      for (std::size_t line = 0; line < kLinesAhead; ++line) __builtin_prefetch(ahead + line * kLineBytes);
+    }
+  }
+
+  static constexpr std::size_t kLookAhead = 4;
+  static constexpr std::size_t kLinesAhead = 3;
+  static constexpr std::size_t kLineBytes = 64;
 
   const std::vector<Engine::Ref<Character>>* _characters;
   Include _include;

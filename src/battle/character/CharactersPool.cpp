@@ -50,7 +50,10 @@ bool CharactersPool::HasEnemiesAlive() const {
 }
 
 void CharactersPool::OnPhysicsStep() {
-  std::erase_if(_characters, [](const Ref<Character>& character) { return !character; });
+  const auto isGone = [](const Ref<Character>& character) { return !character; };
+  // Every fighter of the other lists is in the first, so they hold a gone one only when it does.
+  if (std::erase_if(_characters, isGone) == 0) return;
+  for (std::vector<Ref<Character>>& opponents : _opponents) std::erase_if(opponents, isGone);
 }
 
 void CharactersPool::AddAbilities(const CharacterDescription& description, Character& character) {
@@ -85,6 +88,9 @@ void CharactersPool::Register(Character& character) {
     _playersCharacters.emplace_back(character);
   }
   _characters.emplace_back(character);
+  for (std::size_t team = 0; team < kTeamCount; ++team) {
+    if (static_cast<TeamId>(team) != character.GetTeamId()) _opponents[team].emplace_back(character);
+  }
 }
 
 }  // namespace Feature::Gameplay

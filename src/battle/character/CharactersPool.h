@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "battle/character/CharacterRange.h"
@@ -22,6 +23,13 @@ class CharactersPool final : public Engine::Component {
 
   CharacterRange Characters() const { return {_characters, CharacterRange::Include::DeadToo}; }
   CharacterRange AliveCharacters() const { return {_characters, CharacterRange::Include::Living}; }
+  /// Those of every team but `team`, in the order they came.
+  CharacterRange Opponents(Configs::TeamId team) const {
+    return {_opponents[static_cast<std::size_t>(team)], CharacterRange::Include::DeadToo};
+  }
+  CharacterRange AliveOpponents(Configs::TeamId team) const {
+    return {_opponents[static_cast<std::size_t>(team)], CharacterRange::Include::Living};
+  }
   bool HasEnemiesAlive() const;
   /// Everyone who has ever fought on the player's side, the destroyed included.
   const std::vector<Engine::Ref<Character>>& PlayersCharacters() const { return _playersCharacters; }
@@ -37,7 +45,11 @@ class CharactersPool final : public Engine::Component {
 
   Engine::Ref<GameplayContext> _context;
   Engine::Ref<IAssetProvider> _assetProvider;
+  static constexpr std::size_t kTeamCount = static_cast<std::size_t>(Configs::TeamId::PvpTeam3) + 1;
+
   std::vector<Engine::Ref<Character>> _characters;
+  /// For each team, `_characters` less its own: a fighter looking for enemies passes over its friends unread.
+  std::array<std::vector<Engine::Ref<Character>>, kTeamCount> _opponents;
   std::vector<Engine::Ref<Character>> _playersCharacters;
   Engine::Ref<Character> _mainCharacter;
   Engine::Ref<Character> _aiCompanion;

@@ -63,8 +63,7 @@ void RobotPointers::PointAtCompanion() {
 
 void RobotPointers::PointAtEnemies() {
   std::size_t shown = 0;
-  for (const Character& fighter : _context->GetCharactersPool()->AliveCharacters()) {
-    if (fighter.GetTeamId() == Configs::TeamId::Player) continue;
+  for (const Character& fighter : _context->GetCharactersPool()->AliveOpponents(Configs::TeamId::Player)) {
     if (shown == _enemyPointers.size()) _enemyPointers.push_back(Instantiate(_enemyPointerPrefab, *this));
     if (UpdatePointerPosition(*_enemyPointers[shown], fighter.Position())) ++shown;
   }

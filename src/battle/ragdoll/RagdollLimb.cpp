@@ -60,7 +60,12 @@ void RagdollLimb::OnCreate() {
 void RagdollLimb::OnPhysicsStep() {
   if (muscleActivated) SmoothStandUp().Forget();
   if (isMuscleActive) rigidbody->MoveRotation(muscleRotation);
-  rigidbody->SetInertia(muscleForce < MINIMUM_MUSCLE_FORCE ? MINIMUM_MUSCLE_FORCE : muscleForce * currentInertia);
+  const float inertia = muscleForce < MINIMUM_MUSCLE_FORCE ? MINIMUM_MUSCLE_FORCE : muscleForce * currentInertia;
+  // Nothing else sets the body's inertia, so giving it the same again would change nothing.
+  if (rigidbody && rigidbody == inertiaSetOn && inertia == inertiaSet) return;
+  rigidbody->SetInertia(inertia);
+  inertiaSetOn = rigidbody;
+  inertiaSet = inertia;
 }
 
 void RagdollLimb::OnFrame() {

@@ -70,6 +70,9 @@ class RagdollLimb final : public Engine::Component, public Engine::ContactListen
   bool TouchesGround();
 
   float currentInertia = 0;
+  /// What the last step gave to which body.
+  Engine::Ref<Engine::Rigidbody2D> inertiaSetOn;
+  float inertiaSet = 0;
   bool currentIsMuscleActive = true;
   bool muscleActivated = false;
   std::vector<Engine::Ref<Engine::Collider2D>> _nearGround;

@@ -54,8 +54,7 @@ bool BaseWeaponShooting::HasEnemiesAround() const {
   const Vector2 barrel = _weapon->Direction();
   const float reach = _weapon->ShootingDistance() + kRangeMargin;
   const Configs::TeamId team = _character->GetTeamId();
-  for (const Character& other : _character->Context().GetCharactersPool()->AliveCharacters()) {
-    if (other.GetTeamId() == team) continue;
+  for (const Character& other : _character->Context().GetCharactersPool()->AliveOpponents(team)) {
     const Vector2 offset = other.Position() - muzzle;
     const float distance = offset.Length();
     if (distance <= reach && (distance <= kPointBlank || Dot(offset, barrel) >= 0)) return true;

@@ -107,12 +107,14 @@ bool MeleeWeapon::CanStrike(const Character& other) const {
 
 float MeleeWeapon::DistanceToEnemies() const {
   const Vector2 position = GetTransform().Position();
-  float nearest = kFarAway;
-  // The team is at hand in the fighter; its health and its place are further away.
-  for (const Character& other : _character->Context().GetCharactersPool()->Characters()) {
-    if (CanStrike(other) && !other.IsDead()) nearest = std::min(nearest, Distance(position, other.Position()));
+  // The root of the least square is the least of the roots, so one root serves for all.
+  float nearestSquared = Math::kInfinity;
+  for (const Character& other : _character->Context().GetCharactersPool()->Opponents(_character->GetTeamId())) {
+    // Visibility is at hand in the fighter; its health and its place are further away.
+    if (other.IsInvisible() || other.IsDead()) continue;
+    nearestSquared = std::min(nearestSquared, (other.Position() - position).SquaredLength());
   }
-  return nearest;
+  return std::min(kFarAway, std::sqrt(nearestSquared));
 }
 
 void MeleeWeapon::Attack() {

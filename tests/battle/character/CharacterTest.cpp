@@ -1,5 +1,6 @@
 #include "battle/character/CharacterHealing.h"
 #include "battle/character/CharacterKickback.h"
+#include "battle/character/CharactersPool.h"
 #include "battle/character/FighterTest.h"
 #include "battle/flow/OnCharacterKilled.h"
 #include "battle/modifiers/CharacterBoosters.h"
@@ -198,6 +199,30 @@ TEST_F(FighterTest, TheCompanionsBonusesAddUpOnBulletsAndStrikesButNotOnBlasts) 
   EXPECT_FLOAT_EQ(taken(DamageType::Bullet), 270 * 2);
   EXPECT_FLOAT_EQ(taken(DamageType::Bullet), 170 * 2);
   EXPECT_FLOAT_EQ(robot.Boosters().ApplyDamageTakenModifiers(100, boss, DamageType::Disk), 50);
+}
+
+TEST_F(FighterTest, OpponentsAreTheOtherTeamsInTheOrderTheyCameUntilTheyAreGone) {
+  const auto listed = [](CharacterRange range) {
+    std::vector<const Character*> fighters;
+    for (const Character& fighter : range) fighters.push_back(&fighter);
+    return fighters;
+  };
+  Character& enemy = SpawnFighter({.x = -10});
+  Character& friendly = SpawnFighter({.x = -5, .type = AICompanion});
+  Character& secondEnemy = SpawnFighter({.x = 5});
+  Character& secondFriend = SpawnFighter({.x = 10, .type = AICompanion});
+  const CharactersPool& pool = *BattleContext().GetCharactersPool();
+  using Team = Configs::TeamId;
+  EXPECT_THAT(listed(pool.Opponents(Team::Player)), testing::ElementsAre(&enemy, &secondEnemy));
+  EXPECT_THAT(listed(pool.Opponents(Team::Enemies)), testing::ElementsAre(&friendly, &secondFriend));
+  EXPECT_THAT(listed(pool.Opponents(Team::None)), testing::ElementsAre(&enemy, &friendly, &secondEnemy, &secondFriend));
+
+  enemy.Health().DealDamage(DamageType::Bullet, 1000, nullptr, {1, 0});
+  Destroy(friendly.GetSceneObject());
+  Wait(0.1);
+  EXPECT_THAT(listed(pool.Opponents(Team::Player)), testing::ElementsAre(&enemy, &secondEnemy));
+  EXPECT_THAT(listed(pool.AliveOpponents(Team::Player)), testing::ElementsAre(&secondEnemy));
+  EXPECT_THAT(listed(pool.AliveOpponents(Team::Enemies)), testing::ElementsAre(&secondFriend));
 }
 
 }  // namespace
