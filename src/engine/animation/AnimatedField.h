@@ -21,6 +21,13 @@ class AnimatedField {
   CurveValue Read() const;
   /// Does nothing once the target has been destroyed.
   void Write(const CurveValue& value) const;
+  /// Asks for the memory that a `Write` touches, so that the writes of many fields need not wait for it one by one.
+  void Prefetch() const {
+    if (const Component* component = _component.Get()) {
+      __builtin_prefetch(component);
+      __builtin_prefetch(_target, 1);
+    }
+  }
 
  private:
   enum class Kind { Floats, Flag, Integer, Active, Enabled };
@@ -29,6 +36,8 @@ class AnimatedField {
 
   Ref<Component> _component;
   void* _value = nullptr;
+  /// What a write changes besides the component: the value, or the object that it switches on and off.
+  const void* _target = nullptr;
   Kind _kind = Kind::Floats;
   int _floatCount = 1;
 };

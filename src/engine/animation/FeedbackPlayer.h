@@ -35,7 +35,10 @@ class FeedbackPlayer final : public Animated {
   void OnEnable() override;
   void OnDisable() override { Stop(); }
   void Animate(float seconds) override;
+  void Prefetch(int stage) const override;
 
+  /// First, beside what the animation system reads of every player each frame, since most are idle.
+  bool _isAnimating = false;
   Sound _sound;
   bool _isSpatial = false;
   float _hapticStrength = 0;
@@ -47,7 +50,6 @@ class FeedbackPlayer final : public Animated {
 
   Voice _voice;
   std::optional<ClipPlayback> _playback;
-  bool _isAnimating = false;
 };
 
 }  // namespace Engine
