@@ -71,6 +71,8 @@ struct Tween::State {
   bool usesRealTime = false;
   bool isInSequence = false;
   bool isOver = false;
+  /// The target, only to ask for its memory ahead of an update: it may be gone.
+  const void* targetMemory = nullptr;
 };
 
 class TweenSystem final : public System {
@@ -100,6 +102,9 @@ class TweenSystem final : public System {
 
  private:
   static constexpr std::size_t kMostSpares = 512;
+  static constexpr std::size_t kLookAhead = 4;
+  static constexpr std::size_t kCacheLine = 64;
+  static constexpr std::size_t kTargetBytes = 192;
 
   /// Does `reset` to the state, which leaves it without children but with the room that its list of them had.
   template <typename Reset>
@@ -111,10 +116,13 @@ class TweenSystem final : public System {
   }
 
   void UpdateTweens() override {
-    // Those that a callback makes wait for the next frame.
+    // Those that a callback makes wait for the next frame. Only this system drops a state from the list, and not
+    // before all are updated, so each lives through its update even when a callback makes the list grow.
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
-      const std::shared_ptr<Tween::State> tween = tweens[i]._state;
-      if (!tween->isInSequence) Update(*tween);
+      if (i + 2 * kLookAhead < count) Prefetch(*tweens[i + 2 * kLookAhead]._state);
+      if (i + kLookAhead < count) PrefetchTarget(*tweens[i + kLookAhead]._state);
+      Tween::State& tween = *tweens[i]._state;
+      if (!tween.isInSequence) Update(tween);
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < tweens.size(); ++i) {
@@ -127,6 +135,21 @@ class TweenSystem final : public System {
       }
     }
     tweens.erase(tweens.begin() + static_cast<std::ptrdiff_t>(kept), tweens.end());
+  }
+
+  /// Asks for the memory of a state that is about to be updated, so that the updates need not wait for it one by one.
+  static void Prefetch(const Tween::State& state) {
+    const auto* bytes = reinterpret_cast<const char*>(&state);
+    for (std::size_t offset = 0; offset < sizeof(Tween::State); offset += kCacheLine)
+      __builtin_prefetch(bytes + offset);
+    __builtin_prefetch(bytes + sizeof(Tween::State) - 1);
+  }
+
+  /// Asks for the first lines of the target, which the update is likely to read or write, once the state is there.
+  static void PrefetchTarget(const Tween::State& state) {
+    const auto* bytes = static_cast<const char*>(state.targetMemory);
+    if (!bytes) return;
+    for (std::size_t offset = 0; offset < kTargetBytes; offset += kCacheLine) __builtin_prefetch(bytes + offset);
   }
 
   /// Keeps the state of a tween that is over, and those of the steps of a sequence, unless some handle can still see
@@ -156,6 +179,7 @@ class TweenSystem final : public System {
 Tween::Tween(const Object& target, float seconds, Begin begin) {
   TweenSystem& system = Runtime::Get<TweenSystem>();
   _state = system.MakeState(State{target.GetLifetime(), std::max(0.0f, seconds), std::move(begin)});
+  _state->targetMemory = &target;
   system.tweens.push_back(*this);
 }
 
