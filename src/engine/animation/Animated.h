@@ -29,6 +29,8 @@ class Animated : public Component {
   void OnEnable() override;
 
   bool _usesRealTime = false;
+  /// False while `Animate` would do nothing, so that it need not be called nor its memory asked for.
+  bool _isAnimating = true;
 
  private:
   friend class AnimationSystem;

@@ -18,7 +18,10 @@ class ParticleSystem;
 /// The clip drives "target", or the player's own object. A sound that does not loop outlasts the player.
 class FeedbackPlayer final : public Animated {
  public:
-  FeedbackPlayer() { _usesRealTime = true; }
+  FeedbackPlayer() {
+    _usesRealTime = true;
+    _isAnimating = false;
+  }
 
   void Play();
   void Stop();
@@ -37,8 +40,6 @@ class FeedbackPlayer final : public Animated {
   void Animate(float seconds) override;
   void Prefetch(int stage) const override;
 
-  /// First, beside what the animation system reads of every player each frame, since most are idle.
-  bool _isAnimating = false;
   Sound _sound;
   bool _isSpatial = false;
   float _hapticStrength = 0;

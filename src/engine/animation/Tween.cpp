@@ -6,6 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Runtime.h"
 
 namespace Engine {
@@ -71,8 +72,9 @@ struct Tween::State {
   bool usesRealTime = false;
   bool isInSequence = false;
   bool isOver = false;
-  /// The target, only to ask for its memory ahead of an update: it may be gone.
+  /// The target, and the object of a component, only to ask for their memory ahead of an update: they may be gone.
   const void* targetMemory = nullptr;
+  const void* targetObjectMemory = nullptr;
 };
 
 class TweenSystem final : public System {
@@ -104,7 +106,8 @@ class TweenSystem final : public System {
   static constexpr std::size_t kMostSpares = 512;
   static constexpr std::size_t kLookAhead = 4;
   static constexpr std::size_t kCacheLine = 64;
-  static constexpr std::size_t kTargetBytes = 192;
+  static constexpr std::size_t kTargetBytes = 256;
+  static constexpr std::size_t kTargetObjectBytes = 128;
 
   /// Does `reset` to the state, which leaves it without children but with the room that its list of them had.
   template <typename Reset>
@@ -118,6 +121,8 @@ class TweenSystem final : public System {
   void UpdateTweens() override {
     // Those that a callback makes wait for the next frame. Only this system drops a state from the list, and not
     // before all are updated, so each lives through its update even when a callback makes the list grow.
+    for (std::size_t i = 0, count = tweens.size(); i < std::min(count, 2 * kLookAhead); ++i)
+      Prefetch(*tweens[i]._state);
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
       if (i + 2 * kLookAhead < count) Prefetch(*tweens[i + 2 * kLookAhead]._state);
       if (i + kLookAhead < count) PrefetchTarget(*tweens[i + kLookAhead]._state);
@@ -147,9 +152,14 @@ class TweenSystem final : public System {
 
   /// Asks for the first lines of the target, which the update is likely to read or write, once the state is there.
   static void PrefetchTarget(const Tween::State& state) {
-    const auto* bytes = static_cast<const char*>(state.targetMemory);
+    PrefetchBytes(state.targetMemory, kTargetBytes);
+    PrefetchBytes(state.targetObjectMemory, kTargetObjectBytes);
+  }
+
+  static void PrefetchBytes(const void* memory, std::size_t size) {
+    const auto* bytes = static_cast<const char*>(memory);
     if (!bytes) return;
-    for (std::size_t offset = 0; offset < kTargetBytes; offset += kCacheLine) __builtin_prefetch(bytes + offset);
+    for (std::size_t offset = 0; offset < size; offset += kCacheLine) __builtin_prefetch(bytes + offset);
   }
 
   /// Keeps the state of a tween that is over, and those of the steps of a sequence, unless some handle can still see
@@ -180,6 +190,9 @@ Tween::Tween(const Object& target, float seconds, Begin begin) {
   TweenSystem& system = Runtime::Get<TweenSystem>();
   _state = system.MakeState(State{target.GetLifetime(), std::max(0.0f, seconds), std::move(begin)});
   _state->targetMemory = &target;
+  if (const auto* component = dynamic_cast<const Component*>(&target)) {
+    _state->targetObjectMemory = &component->GetSceneObject();
+  }
   system.tweens.push_back(*this);
 }
 
