@@ -23,10 +23,8 @@ class AnimatedField {
   void Write(const CurveValue& value) const;
   /// Asks for the memory that a `Write` touches, so that the writes of many fields need not wait for it one by one.
   void Prefetch() const {
-    if (const Component* component = _component.Get()) {
-      __builtin_prefetch(component);
-      __builtin_prefetch(_target, 1);
-    }
+    __builtin_prefetch(_componentMemory);
+    __builtin_prefetch(_target, 1);
   }
 
  private:
@@ -36,7 +34,9 @@ class AnimatedField {
 
   Ref<Component> _component;
   void* _value = nullptr;
-  /// What a write changes besides the component: the value, or the object that it switches on and off.
+  /// Only to ask for memory ahead of a write, without first asking whether the component lives: the component, and
+  /// what a write changes besides it, the value or the object that it switches on and off.
+  const void* _componentMemory = nullptr;
   const void* _target = nullptr;
   Kind _kind = Kind::Floats;
   int _floatCount = 1;

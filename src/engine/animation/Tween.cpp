@@ -121,8 +121,7 @@ class TweenSystem final : public System {
   void UpdateTweens() override {
     // Those that a callback makes wait for the next frame. Only this system drops a state from the list, and not
     // before all are updated, so each lives through its update even when a callback makes the list grow.
-    for (std::size_t i = 0, count = tweens.size(); i < std::min(count, 2 * kLookAhead); ++i)
-      Prefetch(*tweens[i]._state);
+    for (std::size_t i = 0; i < std::min(tweens.size(), 2 * kLookAhead); ++i) Prefetch(*tweens[i]._state);
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
       if (i + 2 * kLookAhead < count) Prefetch(*tweens[i + 2 * kLookAhead]._state);
       if (i + kLookAhead < count) PrefetchTarget(*tweens[i + kLookAhead]._state);
@@ -143,12 +142,7 @@ class TweenSystem final : public System {
   }
 
   /// Asks for the memory of a state that is about to be updated, so that the updates need not wait for it one by one.
-  static void Prefetch(const Tween::State& state) {
-    const auto* bytes = reinterpret_cast<const char*>(&state);
-    for (std::size_t offset = 0; offset < sizeof(Tween::State); offset += kCacheLine)
-      __builtin_prefetch(bytes + offset);
-    __builtin_prefetch(bytes + sizeof(Tween::State) - 1);
-  }
+  static void Prefetch(const Tween::State& state) { PrefetchBytes(&state, sizeof(Tween::State)); }
 
   /// Asks for the first lines of the target, which the update is likely to read or write, once the state is there.
   static void PrefetchTarget(const Tween::State& state) {
@@ -160,6 +154,7 @@ class TweenSystem final : public System {
     const auto* bytes = static_cast<const char*>(memory);
     if (!bytes) return;
     for (std::size_t offset = 0; offset < size; offset += kCacheLine) __builtin_prefetch(bytes + offset);
+    __builtin_prefetch(bytes + size - 1);
   }
 
   /// Keeps the state of a tween that is over, and those of the steps of a sequence, unless some handle can still see
