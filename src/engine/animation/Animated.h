@@ -22,15 +22,24 @@ class Animated : public Component {
 
   void Describe(Fields& fields) override;
 
+  /// How many stages `Prefetch` comes in.
+  static constexpr int kPrefetchStages = 4;
+
  protected:
   void OnEnable() override;
 
   bool _usesRealTime = false;
+  /// False while `Animate` would do nothing, so that it need not be called nor its memory asked for.
+  bool _isAnimating = true;
 
  private:
   friend class AnimationSystem;
 
   virtual void Animate(float seconds) = 0;
+  /// Asks for the memory that the next `Animate` will touch, so that it need not wait for it. It goes a stage at a
+  /// time, from 0 up, and each stage reads only what those before it asked for; the last comes just before `Animate`.
+  /// It changes nothing, so a stage that finds something else than it expected does no harm.
+  virtual void Prefetch(int /*stage*/) const {}
 
   bool _isListed = false;
 };

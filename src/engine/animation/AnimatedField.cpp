@@ -25,6 +25,8 @@ AnimatedField::AnimatedField(SceneObject& root, std::string_view address) {
   if (!_component || !Bind(field)) {
     throw ContentError(Format("An animation of {0} drives \"{1}\", which is not there.", root.Path(), address));
   }
+  _componentMemory = _component.Get();
+  _target = _kind == Kind::Active ? static_cast<const void*>(&_component->GetSceneObject()) : _value;
 }
 
 bool AnimatedField::Bind(std::string_view fieldPath) {

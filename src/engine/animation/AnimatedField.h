@@ -21,6 +21,11 @@ class AnimatedField {
   CurveValue Read() const;
   /// Does nothing once the target has been destroyed.
   void Write(const CurveValue& value) const;
+  /// Asks for the memory that a `Write` touches, so that the writes of many fields need not wait for it one by one.
+  void Prefetch() const {
+    __builtin_prefetch(_componentMemory);
+    __builtin_prefetch(_target, 1);
+  }
 
  private:
   enum class Kind { Floats, Flag, Integer, Active, Enabled };
@@ -29,6 +34,10 @@ class AnimatedField {
 
   Ref<Component> _component;
   void* _value = nullptr;
+  /// Only to ask for memory ahead of a write, without first asking whether the component lives: the component, and
+  /// what a write changes besides it, the value or the object that it switches on and off.
+  const void* _componentMemory = nullptr;
+  const void* _target = nullptr;
   Kind _kind = Kind::Floats;
   int _floatCount = 1;
 };

@@ -3,6 +3,11 @@
 #include "engine/assets/Fields.h"
 
 namespace Engine {
+namespace {
+
+constexpr std::size_t kCacheLine = 64;
+
+}  // namespace
 
 void AnimationClip::Describe(Fields& fields) {
   fields("name", _name);
@@ -73,6 +78,17 @@ void ClipPlayback::Advance(float seconds, const Event<std::string_view>& events)
   }
   for (const AnimationClip::Moment& moment : _clip->Events()) {
     if (wraps && moment.time <= time) events.Raise(moment.name);
+  }
+}
+
+void ClipPlayback::Prefetch(int stage) const {
+  if (stage == 0) {
+    const auto* bytes = reinterpret_cast<const char*>(_bindings.data());
+    for (std::size_t offset = 0; offset < _bindings.size() * sizeof(Binding); offset += kCacheLine) {
+      __builtin_prefetch(bytes + offset);
+    }
+  } else {
+    for (const Binding& binding : _bindings) binding.field.Prefetch();
   }
 }
 

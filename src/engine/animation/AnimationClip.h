@@ -74,6 +74,10 @@ class ClipPlayback {
   void Advance(float seconds, const Event<std::string_view>& events);
   /// Gives the fields the values that they had when the clip was tied to them.
   void RestoreInitialValues() const;
+  /// Asks for the memory that the next `Advance` touches, in stages of which each reads only what the one before it
+  /// asked for: 0 the bindings, 1 what they drive. Whoever advances many playbacks can so wait for all at once.
+  static constexpr int kPrefetchStages = 2;
+  void Prefetch(int stage) const;
 
  private:
   struct Binding {

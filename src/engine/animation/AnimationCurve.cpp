@@ -13,7 +13,7 @@ CurveValue Blend(const CurveValue& from, const CurveValue& to, float t) {
 }
 
 CurveValue AnimationCurve::Sample(float time) const {
-  if (_keys.empty()) return {};
+  if (_keys.size() <= 1) return _keys.empty() ? CurveValue{} : _keys.front().value;
   const auto next = std::ranges::find_if(_keys, [time](const Key& key) { return key.time > time; });
   if (next == _keys.begin()) return next->value;
   const Key& last = next[-1];

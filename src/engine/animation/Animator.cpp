@@ -76,6 +76,27 @@ void Animator::Animate(float seconds) {
   }
 }
 
+void Animator::Prefetch(int stage) const {
+  // The layers, the playbacks of their states, and then what those drive.
+  static_assert(kPrefetchStages == 2 + ClipPlayback::kPrefetchStages);
+  if (stage == 0) {
+    if (!_layers.empty()) {
+      __builtin_prefetch(_layers.data());
+      __builtin_prefetch(&_layers.back());
+    }
+    return;
+  }
+  for (const LayerState& state : _layers) {
+    const std::optional<ClipPlayback>& playback = state.playbacks[state.current];
+    if (stage == 1) {
+      __builtin_prefetch(&playback);
+      __builtin_prefetch(reinterpret_cast<const char*>(&playback + 1) - 1);
+    } else if (playback) {
+      playback->Prefetch(stage - 2);
+    }
+  }
+}
+
 void Animator::TakeTransition(const AnimatorController::Layer& layer, LayerState& state) {
   const auto& playback = state.playbacks[state.current];
   for (const AnimatorController::Transition& transition : layer.transitions) {

@@ -37,6 +37,7 @@ class Animator final : public Animated {
   void OnDisable() override;
   void TieLayers();
   void Animate(float seconds) override;
+  void Prefetch(int stage) const override;
   void TakeTransition(const AnimatorController::Layer& layer, LayerState& state);
   static void Enter(LayerState& state, int index, float fade);
 

@@ -62,6 +62,18 @@ void ClipPlayer::OnEnable() {
   if (_playsAutomatically && !IsPlaying()) Play();
 }
 
+void ClipPlayer::Prefetch(int stage) const {
+  // The playback, and then what it drives.
+  static_assert(kPrefetchStages == 2 + ClipPlayback::kPrefetchStages);
+  if (!_playing || stage == 0) return;
+  if (stage == 1) {
+    __builtin_prefetch(_playing);
+    __builtin_prefetch(reinterpret_cast<const char*>(_playing + 1) - 1);
+  } else {
+    _playing->Prefetch(stage - 2);
+  }
+}
+
 void ClipPlayer::Animate(float seconds) {
   if (IsPlaying()) _playing->Advance(seconds * _speed, EventRaised);
 }

@@ -38,6 +38,7 @@ class ClipPlayer final : public Animated {
   void OnEnable() override;
   void OnDisable() override { Stop(); }
   void Animate(float seconds) override;
+  void Prefetch(int stage) const override;
 
   ClipPlayback& PlaybackOf(const std::shared_ptr<AnimationClip>& clip);
 

@@ -57,8 +57,13 @@ void FeedbackPlayer::OnEnable() {
   if (_playsOnEnable) Play();
 }
 
+void FeedbackPlayer::Prefetch(int stage) const {
+  // Its own playback needs no stage of its own.
+  const int playbackStage = stage - (kPrefetchStages - ClipPlayback::kPrefetchStages);
+  if (playbackStage >= 0) _playback->Prefetch(playbackStage);
+}
+
 void FeedbackPlayer::Animate(float seconds) {
-  if (!_isAnimating) return;
   _playback->Advance(seconds, EventRaised);
   if (_playback->IsOver()) _isAnimating = false;
 }

@@ -18,7 +18,10 @@ class ParticleSystem;
 /// The clip drives "target", or the player's own object. A sound that does not loop outlasts the player.
 class FeedbackPlayer final : public Animated {
  public:
-  FeedbackPlayer() { _usesRealTime = true; }
+  FeedbackPlayer() {
+    _usesRealTime = true;
+    _isAnimating = false;
+  }
 
   void Play();
   void Stop();
@@ -35,6 +38,7 @@ class FeedbackPlayer final : public Animated {
   void OnEnable() override;
   void OnDisable() override { Stop(); }
   void Animate(float seconds) override;
+  void Prefetch(int stage) const override;
 
   Sound _sound;
   bool _isSpatial = false;
@@ -47,7 +51,6 @@ class FeedbackPlayer final : public Animated {
 
   Voice _voice;
   std::optional<ClipPlayback> _playback;
-  bool _isAnimating = false;
 };
 
 }  // namespace Engine

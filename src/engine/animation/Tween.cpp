@@ -6,6 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Runtime.h"
 
 namespace Engine {
@@ -71,6 +72,9 @@ struct Tween::State {
   bool usesRealTime = false;
   bool isInSequence = false;
   bool isOver = false;
+  /// The target, and the object of a component, only to ask for their memory ahead of an update: they may be gone.
+  const void* targetMemory = nullptr;
+  const void* targetObjectMemory = nullptr;
 };
 
 class TweenSystem final : public System {
@@ -100,6 +104,10 @@ class TweenSystem final : public System {
 
  private:
   static constexpr std::size_t kMostSpares = 512;
+  static constexpr std::size_t kLookAhead = 4;
+  static constexpr std::size_t kCacheLine = 64;
+  static constexpr std::size_t kTargetBytes = 256;
+  static constexpr std::size_t kTargetObjectBytes = 128;
 
   /// Does `reset` to the state, which leaves it without children but with the room that its list of them had.
   template <typename Reset>
@@ -111,10 +119,14 @@ class TweenSystem final : public System {
   }
 
   void UpdateTweens() override {
-    // Those that a callback makes wait for the next frame.
+    // Those that a callback makes wait for the next frame. Only this system drops a state from the list, and not
+    // before all are updated, so each lives through its update even when a callback makes the list grow.
+    for (std::size_t i = 0; i < std::min(tweens.size(), 2 * kLookAhead); ++i) Prefetch(*tweens[i]._state);
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
-      const std::shared_ptr<Tween::State> tween = tweens[i]._state;
-      if (!tween->isInSequence) Update(*tween);
+      if (i + 2 * kLookAhead < count) Prefetch(*tweens[i + 2 * kLookAhead]._state);
+      if (i + kLookAhead < count) PrefetchTarget(*tweens[i + kLookAhead]._state);
+      Tween::State& tween = *tweens[i]._state;
+      if (!tween.isInSequence) Update(tween);
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < tweens.size(); ++i) {
@@ -127,6 +139,22 @@ class TweenSystem final : public System {
       }
     }
     tweens.erase(tweens.begin() + static_cast<std::ptrdiff_t>(kept), tweens.end());
+  }
+
+  /// Asks for the memory of a state that is about to be updated, so that the updates need not wait for it one by one.
+  static void Prefetch(const Tween::State& state) { PrefetchBytes(&state, sizeof(Tween::State)); }
+
+  /// Asks for the first lines of the target, which the update is likely to read or write, once the state is there.
+  static void PrefetchTarget(const Tween::State& state) {
+    PrefetchBytes(state.targetMemory, kTargetBytes);
+    PrefetchBytes(state.targetObjectMemory, kTargetObjectBytes);
+  }
+
+  static void PrefetchBytes(const void* memory, std::size_t size) {
+    const auto* bytes = static_cast<const char*>(memory);
+    if (!bytes) return;
+    for (std::size_t offset = 0; offset < size; offset += kCacheLine) __builtin_prefetch(bytes + offset);
+    __builtin_prefetch(bytes + size - 1);
   }
 
   /// Keeps the state of a tween that is over, and those of the steps of a sequence, unless some handle can still see
@@ -156,6 +184,10 @@ class TweenSystem final : public System {
 Tween::Tween(const Object& target, float seconds, Begin begin) {
   TweenSystem& system = Runtime::Get<TweenSystem>();
   _state = system.MakeState(State{target.GetLifetime(), std::max(0.0f, seconds), std::move(begin)});
+  _state->targetMemory = &target;
+  if (const auto* component = dynamic_cast<const Component*>(&target)) {
+    _state->targetObjectMemory = &component->GetSceneObject();
+  }
   system.tweens.push_back(*this);
 }
 

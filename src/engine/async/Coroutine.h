@@ -84,6 +84,8 @@ class Coroutine : public Object {
   Coroutine& operator=(const Coroutine&) = delete;
 
   void Resume() { _handle.resume(); }
+  /// Asks for the memory of its frame ahead of a `Resume`, so that resuming many need not wait for each.
+  void PrefetchFrame() const { __builtin_prefetch(_handle.address()); }
   void ThrowIfOwnerEnded() const {
     if (_owner.HasEnded()) throw OwnerEnded();
   }

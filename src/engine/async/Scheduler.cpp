@@ -37,8 +37,15 @@ void Scheduler::MarkDue(ResumePoint point) {
 
 void Scheduler::ResumeDue(ResumePoint point) {
   Queue& queue = QueueOf(point);
-  for (const auto& coroutine : queue.due) {
-    if (coroutine) coroutine->Resume();
+  // Each coroutine, and then its frame, is asked for a few ahead.
+  constexpr std::size_t kLookAhead = 4;
+  const std::vector<Ref<Detail::Coroutine>>& due = queue.due;
+  for (std::size_t i = 0, count = due.size(); i < count; ++i) {
+    if (i + 2 * kLookAhead < count) __builtin_prefetch(due[i + 2 * kLookAhead].Get());
+    if (i + kLookAhead < count) {
+      if (const Detail::Coroutine* ahead = due[i + kLookAhead].Get()) ahead->PrefetchFrame();
+    }
+    if (due[i]) due[i]->Resume();
   }
   queue.due.clear();
 }
