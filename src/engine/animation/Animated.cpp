@@ -32,7 +32,7 @@ class AnimationSystem final : public System {
       }
       if (!animated || !animated->_isListed) continue;
       if (animated->_isAnimating) _busy.push_back(kept);
-      if (kept != i) _animated[kept] = std::move(animated);
+      if (kept != i) _animated[kept] = animated;
       ++kept;
     }
     _animated.erase(_animated.begin() + static_cast<std::ptrdiff_t>(kept), _animated.end());

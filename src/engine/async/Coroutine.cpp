@@ -78,7 +78,7 @@ class Spares {
 };
 
 /// Never destroyed: the states of tasks that static objects hold may be given back at the very end.
-Spares& TheSpares() {
+[[maybe_unused]] Spares& TheSpares() {
   static Spares& spares = *new Spares();
   return spares;
 }
@@ -94,7 +94,7 @@ void* FramePool::Allocate(std::size_t size) {
   return ::operator new(size);
 }
 
-void FramePool::Free(void* memory, std::size_t size) noexcept {
+void FramePool::Free(void* memory, [[maybe_unused]] std::size_t size) noexcept {
 #ifndef COGSPIRE_ADDRESS_SANITIZER
   if (const std::size_t sizeClass = Spares::SizeClass(size); sizeClass > 0 && sizeClass <= Spares::kSizes) {
     return TheSpares().Keep(memory, sizeClass);
