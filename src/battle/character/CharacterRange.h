@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/character/Character.h"
+#include "engine/core/Memory.h"
 
 namespace Feature::Gameplay {
 
@@ -41,14 +42,11 @@ class CharacterRange {
   /// team, flags and health come first, and its transform is in its first line.
   void AskAhead() const {
     if (_index + kLookAhead >= _characters->size()) return;
-    if (const auto* ahead = reinterpret_cast<const char*>((*_characters)[_index + kLookAhead].Get())) {
-      for (std::size_t line = 0; line < kLinesAhead; ++line) __builtin_prefetch(ahead + line * kLineBytes);
-    }
+    Engine::Prefetch((*_characters)[_index + kLookAhead].Get(), kBytesAhead);
   }
 
   static constexpr std::size_t kLookAhead = 4;
-  static constexpr std::size_t kLinesAhead = 3;
-  static constexpr std::size_t kLineBytes = 64;
+  static constexpr std::size_t kBytesAhead = 3 * Engine::kCacheLineBytes;
 
   const std::vector<Engine::Ref<Character>>* _characters;
   Include _include;

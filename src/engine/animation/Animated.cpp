@@ -5,6 +5,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 
@@ -58,17 +59,11 @@ class AnimationSystem final : public System {
     if (animated && animated->_isAnimating) animated->Prefetch(static_cast<int>(stage));
   }
 
-  static void PrefetchObject(const Ref<Animated>& animated) {
-    const auto* bytes = reinterpret_cast<const char*>(animated.Get());
-    if (!bytes) return;
-    for (std::size_t offset = 0; offset < kObjectBytes; offset += kCacheLine) __builtin_prefetch(bytes + offset);
-    __builtin_prefetch(bytes + kObjectBytes - 1);
-  }
+  static void PrefetchObject(const Ref<Animated>& animated) { Engine::Prefetch(animated.Get(), kObjectBytes); }
 
   static constexpr std::size_t kLookAhead = 16;
   /// How many busy animations apart the stages of asking for their memory are.
   static constexpr std::size_t kStageSpacing = 2;
-  static constexpr std::size_t kCacheLine = 64;
   /// Enough for the fields of the animations that play every frame.
   static constexpr std::size_t kObjectBytes = 192;
 

@@ -1,13 +1,9 @@
 #include "engine/animation/AnimationClip.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Memory.h"
 
 namespace Engine {
-namespace {
-
-constexpr std::size_t kCacheLine = 64;
-
-}  // namespace
 
 void AnimationClip::Describe(Fields& fields) {
   fields("name", _name);
@@ -83,10 +79,7 @@ void ClipPlayback::Advance(float seconds, const Event<std::string_view>& events)
 
 void ClipPlayback::Prefetch(int stage) const {
   if (stage == 0) {
-    const auto* bytes = reinterpret_cast<const char*>(_bindings.data());
-    for (std::size_t offset = 0; offset < _bindings.size() * sizeof(Binding); offset += kCacheLine) {
-      __builtin_prefetch(bytes + offset);
-    }
+    Engine::Prefetch(_bindings.data(), _bindings.size() * sizeof(Binding));
   } else {
     for (const Binding& binding : _bindings) binding.field.Prefetch();
   }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Runtime.h"
 
@@ -105,7 +106,6 @@ class TweenSystem final : public System {
  private:
   static constexpr std::size_t kMostSpares = 512;
   static constexpr std::size_t kLookAhead = 4;
-  static constexpr std::size_t kCacheLine = 64;
   static constexpr std::size_t kTargetBytes = 256;
   static constexpr std::size_t kTargetObjectBytes = 128;
 
@@ -142,19 +142,12 @@ class TweenSystem final : public System {
   }
 
   /// Asks for the memory of a state that is about to be updated, so that the updates need not wait for it one by one.
-  static void Prefetch(const Tween::State& state) { PrefetchBytes(&state, sizeof(Tween::State)); }
+  static void Prefetch(const Tween::State& state) { Engine::Prefetch(&state, sizeof(Tween::State)); }
 
   /// Asks for the first lines of the target, which the update is likely to read or write, once the state is there.
   static void PrefetchTarget(const Tween::State& state) {
-    PrefetchBytes(state.targetMemory, kTargetBytes);
-    PrefetchBytes(state.targetObjectMemory, kTargetObjectBytes);
-  }
-
-  static void PrefetchBytes(const void* memory, std::size_t size) {
-    const auto* bytes = static_cast<const char*>(memory);
-    if (!bytes) return;
-    for (std::size_t offset = 0; offset < size; offset += kCacheLine) __builtin_prefetch(bytes + offset);
-    __builtin_prefetch(bytes + size - 1);
+    Engine::Prefetch(state.targetMemory, kTargetBytes);
+    Engine::Prefetch(state.targetObjectMemory, kTargetObjectBytes);
   }
 
   /// Keeps the state of a tween that is over, and those of the steps of a sequence, unless some handle can still see

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Memory.h"
 #include "engine/scene/Transform.h"
 
 class b2Body;
@@ -25,7 +26,7 @@ enum class ForceMode { Force, Impulse };
 
 /// Lets physics move its object. The colliders on and below the object are its shape. Setting the transform, or one
 /// above it, carries the body along. Angles are in degrees; values that are not finite are ignored.
-class alignas(64) Rigidbody2D final : public Component, private ITransformObserver {
+class alignas(kCacheLineBytes) Rigidbody2D final : public Component, private ITransformObserver {
  public:
   Vector2 Position();
   float Rotation();

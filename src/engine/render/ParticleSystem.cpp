@@ -4,6 +4,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Memory.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/DrawList.h"
@@ -23,8 +24,6 @@ constexpr const char* kSoftDot = R"svg(<svg viewBox="0 0 64 64"><radialGradient 
 struct DefaultParticle final : System {
   Sprite sprite{Picture::FromSvg(kSoftDot)};
 };
-
-constexpr std::size_t kCacheLine = 64;
 
 float Pick(const ParticleRange<float>& range, RandomStream& random) { return random.Range(range.min, range.max); }
 
@@ -245,10 +244,7 @@ ParticleSystem::Particle* ParticleSystem::Spawn(Vector2 offset) {
 
 void ParticleSystem::MoveParticles(float seconds) {
   // Asked for now, the particles arrive while the pull and the slowing are worked out.
-  const auto* bytes = reinterpret_cast<const char*>(_particles.data());
-  for (std::size_t offset = 0; offset < _particles.size() * sizeof(Particle); offset += kCacheLine) {
-    __builtin_prefetch(bytes + offset);
-  }
+  Prefetch(_particles.data(), _particles.size() * sizeof(Particle));
   const Vector2 pull = ParticlesToWorld().Inverse().TransformVector(_settings.gravity) * seconds;
   const float fading = -_settings.drag * seconds;
   const float slowing = fading == 0 ? 1 : std::exp(fading);  // Most particles fly without drag.

@@ -6,6 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 
 namespace Engine {
 namespace {
@@ -14,8 +15,7 @@ constexpr std::size_t kTreeListBytes = 2048;
 /// How many components ahead a pass asks for their memory.
 constexpr std::size_t kLookAhead = 8;
 /// How much of each a pass asks for: a component's own fields lie past the base's, a line or more in.
-constexpr std::size_t kLinesAhead = 6;
-constexpr std::size_t kLineBytes = 64;
+constexpr std::size_t kBytesAhead = 6 * kCacheLineBytes;
 
 Scene* current = nullptr;
 
@@ -162,10 +162,7 @@ void Scene::Run(Component::Pass pass, void (Component::*callback)()) {
   const std::vector<Component*>& components = _lists[index].components;
   for (std::size_t i = 0, count = components.size(); i < count; ++i) {
     // Components lie scattered in memory; asking early for those further along spares waiting for each in turn.
-    if (const Component* ahead = i + kLookAhead < count ? components[i + kLookAhead] : nullptr) {
-      const auto* memory = reinterpret_cast<const char*>(ahead);
-      for (std::size_t line = 0; line < kLinesAhead; ++line) __builtin_prefetch(memory + line * kLineBytes);
-    }
+    if (i + kLookAhead < count) Prefetch(components[i + kLookAhead], kBytesAhead);
     if (components[i]) Call(*components[i], callback);
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/async/Cancellation.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layer.h"
@@ -38,7 +39,7 @@ class ParentRef {
 };
 
 /// A named node of the scene, or of a template, with its components. Its parent owns it; everyone else holds a `Ref`.
-class alignas(64) SceneObject final : public Object {
+class alignas(kCacheLineBytes) SceneObject final : public Object {
  public:
   /// Adds an empty object to the scene.
   static Ref<SceneObject> Create(std::string name, ParentRef parent = {},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Matrix.h"
+#include "engine/core/Memory.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -22,7 +23,7 @@ class ITransformObserver {
 ///
 /// The passes that move every body's transform touch thousands of them a frame, so the fields lie by use: the world,
 /// the flags and the observers share the second cache line, which is all that holding or reading the world touches.
-class alignas(64) Transform : public Component {
+class alignas(kCacheLineBytes) Transform : public Component {
  public:
   virtual Vector2 LocalPosition() const { return _position; }
   virtual void SetLocalPosition(Vector2 position);
