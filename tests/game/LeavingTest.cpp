@@ -1,10 +1,17 @@
 #include <functional>
 
+#include "battle/flow/GameplayContext.h"
+#include "battle/input/InputHandler.h"
+#include "battle/joystick/JoyStick.h"
+#include "battle/waves/CapsulesSpawner.h"
 #include "campaign/rewardsscreen/RewardsScreenPayload.h"
 #include "dialogs/DialogLauncher.h"
 #include "dialogs/model/DialogService.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Json.h"
+#include "engine/input/InputFeed.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "workshop/gear/WorkshopTest.h"
 #include "workshop/inventory/InventoryConfigService.h"
 
@@ -181,6 +188,27 @@ INSTANTIATE_TEST_SUITE_P(EveryWayOut, Leaving, testing::Combine(testing::ValuesI
                            return std::get<0>(info.param).name + std::string("Within") +
                                   std::to_string(std::get<1>(info.param)) + "Frames";
                          });
+
+/// Nothing keeps fingers from a battle that has just come.
+class BattleArrival : public MenuTest {};
+
+TEST_F(BattleArrival, TheStickAnswersTheFirstFingerThatReachesIt) {
+  Press("PLAY");
+  Press("FIGHT");
+  const Engine::Vector2 stick{Engine::Screen::Size().x * 0.2f, Engine::Screen::Size().y * 0.3f};
+  ASSERT_TRUE(game->WaitUntil([&] {
+    const Engine::Ref<Engine::SceneObject> target = Engine::EventSystem::PressTargetAt(stick);
+    return target && target->GetComponent<Quillfen::Joystick::JoyStick>();
+  })) << "the stick is not where a thumb rests";
+  Engine::InputFeed::TouchDown(0, stick);
+  game->RunFrame();
+  Engine::InputFeed::TouchMove(0, stick + Engine::Vector2{0, 200});
+  game->RunFrame();
+  const auto battle = Engine::Scene::Current().Find<Feature::Gameplay::CapsulesSpawner>()->Context();
+  EXPECT_GT(battle->GetInputHandler()->Direction().y, 0.5f);
+  Engine::InputFeed::TouchUp(0, stick);
+  game->RunFrame();
+}
 
 }  // namespace
 }  // namespace Testing
