@@ -246,7 +246,7 @@ TEST_F(GameLoopTest, TheBackKeyClosesEachPopupBeforeItsScreenAndTurnsTheRewardPa
   EXPECT_EQ(back(), "MainMenuState");
 }
 
-TEST_F(GameLoopTest, ARewardPageWaitsForContinueAndAnEarlyPressEndsItOnceItHasBeenUp) {
+TEST_F(GameLoopTest, ARewardPageWaitsForContinueAndAnEarlyBackKeyEndsItOnceItHasBeenUp) {
   const auto payload = std::make_shared<Feature::RewardsScreen::RewardsScreenPayload>();
   payload->Content = {.Money = 10, .IntelligencePoints = 5, .Blueprints = {{.Value = 3}}};
   EnterMission();
@@ -254,7 +254,8 @@ TEST_F(GameLoopTest, ARewardPageWaitsForContinueAndAnEarlyPressEndsItOnceItHasBe
   Arrive("RewardsScreenState");
   EXPECT_TRUE(Shows("COINS"));
   ASSERT_TRUE(Tap(*game, "CONTINUE"));
-  ASSERT_TRUE(Tap(*game, "CONTINUE"));  // Within the next page's first 0.2 s.
+  // Within the next page's first 0.2 s, in which a finger is not answered yet and the key is.
+  PressKey(*game, Engine::Key::Escape);
   game->Wait(0.05);
   EXPECT_TRUE(Shows("INTELLIGENCE POINTS"));
   game->Wait(0.2);

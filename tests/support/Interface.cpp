@@ -12,6 +12,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchGuard.h"
 #include "engine/ui/UISystem.h"
 #include "support/VirtualHost.h"
 
@@ -22,6 +23,8 @@ using namespace Engine;
 
 /// Beyond the fingers that a script is likely to hold down meanwhile.
 constexpr int kFinger = 100;
+/// Longer than any screen or popup takes to come.
+constexpr int kMostFramesToSettle = 120;
 
 Rect OnScreen(const Rect& area, const Transform& space, const Canvas& canvas) {
   const Ref<Camera> camera = canvas.GetCamera();
@@ -121,12 +124,19 @@ std::vector<VisibleControl> VisibleControls() {
 void TapAt(VirtualHost& host, Vector2 point) { Drag(host, point, point, 0); }
 
 bool Tap(VirtualHost& host, std::string_view label) {
-  const std::vector<VisibleControl> controls = VisibleControls();
   const auto isLabel = [label](const std::string& text) { return SameLetters(text, label); };
-  const auto found = std::find_if(controls.rbegin(), controls.rend(), [&](const VisibleControl& control) {
-    return isLabel(control.object->Name()) || std::ranges::any_of(control.texts, isLabel);
-  });
-  if (found == controls.rend()) return false;
+  std::vector<VisibleControl> controls;
+  auto found = controls.rend();
+  // As a player does, it waits for what has just come to take touches.
+  for (int frame = 0;; ++frame) {
+    controls = VisibleControls();
+    found = std::find_if(controls.rbegin(), controls.rend(), [&](const VisibleControl& control) {
+      return isLabel(control.object->Name()) || std::ranges::any_of(control.texts, isLabel);
+    });
+    if (found == controls.rend()) return false;
+    if (TouchGuard::Admits(*found->object) || frame == kMostFramesToSettle) break;
+    host.RunFrame();
+  }
   const bool isImmediateMode = static_cast<bool>(found->object->GetComponent<GuiRenderer>());
   TapAt(host, found->point);
   if (isImmediateMode) host.RunFrames(3);  // Its layout follows a click by a pass or two.

@@ -32,7 +32,8 @@ std::vector<VisibleControl> VisibleControls();
 
 /// Puts a finger down and lifts it, and runs the two frames that see that.
 void TapAt(VirtualHost& host, Engine::Vector2 point);
-/// Taps the frontmost control with that text or object name, in any letter case. False if none is visible.
+/// Taps the frontmost control with that text or object name, in any letter case, once it takes touches. False if none
+/// is visible.
 [[nodiscard]] bool Tap(VirtualHost& host, std::string_view label);
 /// Moves a finger along a line in that many frames, and lifts it.
 void Drag(VirtualHost& host, Engine::Vector2 from, Engine::Vector2 to, int frames = 10);

@@ -7,7 +7,9 @@
 #include "engine/async/Waits.h"
 #include "engine/core/Format.h"
 #include "engine/ui/PicturesAhead.h"
+#include "engine/ui/TouchGuard.h"
 #include "framework/registry/AbstractContext.h"
+#include "framework/ui/ScreenTouches.h"
 #include "framework/utilities/TransformExtensions.h"
 #include "workshop/inventory/InventoryService.h"
 
@@ -194,11 +196,14 @@ Task<> RewardsScreenUI::RunSinglePageAnimation(CancellationToken token) {
   const ScaleInCode bounce{.object = &_contentRoot->GetSceneObject(), .from = 0, .to = 1, .ease = Ease::OutBack};
   PrepareInterfacePicturesAhead(_contentRoot->GetSceneObject(), {&bounce, 1});
   Tweens::Scale(*_contentRoot, Vector2::One(), _bounceDuration).SetEase(Ease::OutBack);
+  // A page comes like a screen: the second tap of a double tap on CONTINUE does not skip it.
+  Common::UI::HoldOffTouches(GetSceneObject());
   _showRewardSound->Play();
   return WaitForContinue(std::move(token));
 }
 
 Task<> RewardsScreenUI::RunClosingAnimation(CancellationToken token) {
+  TouchGuard::Shut(GetSceneObject());
   Tween::KillAll(*_contentRoot);
   Tweens::Scale(*_contentRoot, Vector2::Zero(), _bounceDuration).SetEase(Ease::InBack).OnComplete([this] {
     _continuePressed = true;

@@ -5,6 +5,7 @@
 #include "framework/assets/AssetProvider.h"
 #include "framework/registry/AbstractContext.h"
 #include "framework/tracking/MonoTracker.h"
+#include "framework/ui/ScreenTouches.h"
 #include "shell/navigation/MainCanvas.h"
 
 namespace Feature::Tutorial {
@@ -23,6 +24,7 @@ Task<> TutorialRobotAssemblyController::Initialize(CancellationToken token) {
   const Template<RobotAssemblyView> view = co_await _assetProvider->LoadAsset<ObjectTemplate>(ViewKey, token);
   const auto canvas = _abstractContext.Require<MonoTracker>().Get<UI::MainCanvas>();
   _robotAssemblyView = Instantiate(view, canvas->MainParent());
+  Common::UI::HoldOffTouches(_robotAssemblyView->GetSceneObject());
   _robotAssemblyView->Init(*this, canvas->UICamera());
   _disposables.Push(_robotAssemblyView->GetSceneObject());
 }

@@ -5,6 +5,7 @@
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/async/Waits.h"
 #include "engine/core/Random.h"
+#include "framework/ui/ScreenTouches.h"
 
 namespace Feature::Dialogs {
 namespace {
@@ -33,6 +34,8 @@ Task<> DialogScreenUI::ShowBubbleOnlyDialog(std::string message) {
   ResetCallbacks();
   _animator->SetTrigger(JustBubbleProperty);
   _mainBubble->Init(message, true, false);
+  // Its continue button comes where an answer was a moment ago.
+  Common::UI::HoldOffTouches(GetSceneObject());
   co_await LazyInitialization();
   OnDialogShown();
   _isContinued = false;
@@ -72,6 +75,7 @@ Task<> DialogScreenUI::ShowQuestion(AnimatorParameter layout, std::string messag
   ResetCallbacks();
   _animator->SetTrigger(layout);
   _mainBubble->Init(message, false, false);
+  Common::UI::HoldOffTouches(GetSceneObject());
   co_await LazyInitialization();
   OnDialogShown();
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/TouchGuard.h"
 #include "engine/ui/UISystem.h"
 
 namespace Engine {
@@ -69,8 +70,10 @@ void EventSystem::Dispatch() {
     }
   }
   if (const Vector2 notches = Input::MouseScroll(); notches != Vector2::Zero()) {
-    Send(_listeners, NearestHandler<IDragHandler>(UISystem::Current().Raycast(Input::MousePosition())),
-         &IDragHandler::OnScroll, notches);
+    const Ref<UIElement> hit = UISystem::Current().Raycast(Input::MousePosition());
+    if (hit && TouchGuard::Admits(hit->GetSceneObject())) {
+      Send(_listeners, NearestHandler<IDragHandler>(hit), &IDragHandler::OnScroll, notches);
+    }
   }
 }
 
@@ -86,7 +89,8 @@ void EventSystem::OnDisable() {
 
 void EventSystem::Press(const Touch& touch) {
   const Ref<UIElement> hit = UISystem::Current().Raycast(touch.position);
-  if (!hit) return;
+  // A guarded object stops the finger, and nothing hears of it, then or when it is lifted.
+  if (!hit || !TouchGuard::Admits(hit->GetSceneObject())) return;
   const Pointer pointer{
       {touch.fingerId, touch.position, {}, touch.position, hit->GetComponentInParent<Canvas>()->GetCamera()},
       NearestHandler<IPointerHandler>(hit),
@@ -105,13 +109,19 @@ void EventSystem::Follow(const Touch& touch) {
   _pointers.erase(found);
   pointer.event.position = touch.position;
   pointer.event.delta = touch.delta;
-  if (touch.delta != Vector2::Zero()) Move(pointer);
+  const bool isAdmitted = IsAdmitted(pointer);
+  if (isAdmitted && touch.delta != Vector2::Zero()) Move(pointer);
 
-  if (touch.IsOver() || !IsActiveAndEnabled()) {
-    Release(pointer, touch.phase == TouchPhase::Ended);
+  if (touch.IsOver() || !IsActiveAndEnabled() || !isAdmitted) {
+    Release(pointer, isAdmitted && touch.phase == TouchPhase::Ended);
   } else {
     _pointers.push_back(pointer);
   }
+}
+
+bool EventSystem::IsAdmitted(const Pointer& pointer) {
+  return (!pointer.pressed || TouchGuard::Admits(*pointer.pressed)) &&
+         (!pointer.dragged || TouchGuard::Admits(*pointer.dragged));
 }
 
 void EventSystem::Move(Pointer& pointer) {

@@ -30,6 +30,8 @@ class EventSystem final : public Component {
 
   void Follow(const Touch& touch);
   void Press(const Touch& touch);
+  /// False once what the finger holds has begun to go: it lets go then, without a click.
+  static bool IsAdmitted(const Pointer& pointer);
   void Move(Pointer& pointer);
   void Release(const Pointer& pointer, bool mayClick);
 

@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchGuard.h"
 
 namespace Engine {
 
@@ -32,6 +33,7 @@ void RegisterUITypes(TypeRegistry& types) {
   types.Add<ScrollView>();
   types.Add<Dropdown>();
   types.Add<InputField>();
+  types.Add<TouchGuard>();
 }
 
 }  // namespace Engine

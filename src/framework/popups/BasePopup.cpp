@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PicturesAhead.h"
+#include "engine/ui/TouchGuard.h"
+#include "framework/ui/ScreenTouches.h"
 
 namespace Common::UI::Popups {
 
@@ -40,8 +42,16 @@ void BasePopup::OnLateFrame() {
   PrepareInterfacePicturesAhead(GetSceneObject(), {&popIn, 1});
 }
 
-Task<> BasePopup::Show() { return Animate(_backgroundTransparency, Ease::OutQuad, 1, Ease::OutBack, kShowSeconds); }
-Task<> BasePopup::Hide() { return Animate(0, Ease::InQuad, 0, Ease::InBack, kHideSeconds); }
+Task<> BasePopup::Show() {
+  Common::UI::HoldOffTouches(GetSceneObject());
+  return Animate(_backgroundTransparency, Ease::OutQuad, 1, Ease::OutBack, kShowSeconds);
+}
+
+/// From the first frame of the hide, nothing on the popup answers a finger, and a tap there reaches nothing behind it.
+Task<> BasePopup::Hide() {
+  TouchGuard::Shut(GetSceneObject());
+  return Animate(0, Ease::InQuad, 0, Ease::InBack, kHideSeconds);
+}
 
 Task<> BasePopup::Animate(float alpha, Ease fadeEase, float scale, Ease scaleEase, float seconds) {
   Tween::KillAll(*_darkBackground);

@@ -14,7 +14,8 @@ class RectTransform;
 namespace Common::UI::Popups {
 
 /// A popup's view: a panel that pops in and out over a dimmed background. It starts hidden. At the end of its first
-/// frame, once what opened it has filled it in, it orders its pictures at every size that it pops in through.
+/// frame, once what opened it has filled it in, it orders its pictures at every size that it pops in through. It takes
+/// no touch for the first moment of its show, nor from the start of its hide.
 class BasePopup : public Engine::Component {
  public:
   /// From the close button or the background. It is for the listener to hide the popup.

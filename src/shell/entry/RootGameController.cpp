@@ -7,6 +7,7 @@
 #include "framework/registry/AbstractContext.h"
 #include "framework/timers/TimerHandler.h"
 #include "framework/tracking/MonoTracker.h"
+#include "framework/ui/ScreenTouches.h"
 #include "shell/loading/LoadingStateMachineHook.h"
 #include "shell/navigation/MainCanvas.h"
 #include "shell/savefile/SaveFileService.h"
@@ -74,6 +75,10 @@ Task<> RootGameController::PrepareMainScene(CancellationToken token) {
 void RootGameController::PrepareStateMachine() {
   _stateMachine = _disposables.Emplace<RootStates::Machine>();
   RootStates::Configure(*_stateMachine, _applicationContext, *this);
+  // First of the hooks, so that the screen being left stops answering before the loading screen begins to cover it.
+  _leavingScreenGuard =
+      std::make_shared<Common::UI::LeavingScreenGuard>(_monoTracker.Get<UI::MainCanvas>()->MainParent());
+  _stateMachine->AddHook(*_leavingScreenGuard);
 }
 
 void RootGameController::Move(Trigger trigger, std::any payload) {

@@ -9,6 +9,10 @@ namespace Feature::Loading {
 class LoadingStateMachineHook;
 }
 
+namespace Common::UI {
+class LeavingScreenGuard;
+}
+
 namespace Feature::Implementations::Main {
 
 /// Owns the flow from screen to screen for the whole run, along with the main canvas and the loading screen.
@@ -57,6 +61,7 @@ class RootGameController final : public Engine::Object,
   MonoTracker& _monoTracker;
   std::shared_ptr<IAssetProvider> _assetProvider;
   std::shared_ptr<Loading::LoadingStateMachineHook> _loadingStateMachineHook;
+  std::shared_ptr<Common::UI::LeavingScreenGuard> _leavingScreenGuard;
   std::shared_ptr<RootStates::Machine> _stateMachine;
 };
 

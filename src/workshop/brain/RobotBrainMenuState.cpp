@@ -23,6 +23,9 @@ void RobotBrainMenuState::Run() {
   _screen->OnTabSwitchRequested.Subscribe(this, [this](RobotBrainTabTriggers tab) { OnTabSwitchRequested(tab); });
   _screen->OnBackButtonClicked.Subscribe(this, [this] { OnBackButtonClicked(); });
 
+  _leavingTabGuard = std::make_shared<Common::UI::LeavingScreenGuard>(_screen->ScreenContainer());
+  _stateMachine->AddHook(*_leavingTabGuard);
+
   const Engine::CancellationToken& token = _cancellationTokenSource.Token();
   _stateMachine->Start(MakePayload(), token).Forget();
   // Both tabs stay loaded while the screen is open, so that a switch does not wait.

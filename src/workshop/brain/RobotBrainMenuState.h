@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/statemachine/StateMachine.h"
+#include "framework/ui/ScreenTouches.h"
 #include "workshop/brain/RobotBrainScreen.h"
 #include "workshop/brain/RobotBrainSharedPayload.h"
 #include "workshop/menucommon/ScreenState.h"
@@ -27,6 +28,7 @@ class RobotBrainMenuState final : public MenuCommon::ScreenState<> {
   void OnBackButtonClicked() { _stateHandler.MoveToMainMenu(); }
 
   std::shared_ptr<TabMachine> _stateMachine;
+  std::shared_ptr<Common::UI::LeavingScreenGuard> _leavingTabGuard;
   Engine::CancellationSource _cancellationTokenSource;
   Engine::Ref<RobotBrainScreen> _screen;
 };

@@ -3,6 +3,7 @@
 #include "engine/assets/Template.h"
 #include "framework/assets/AssetProvider.h"
 #include "framework/statemachine/StateBase.h"
+#include "framework/ui/ScreenTouches.h"
 #include "workshop/brain/RobotBrainSharedPayload.h"
 
 namespace Feature::RobotBrain {
@@ -22,6 +23,7 @@ class RobotBrainTabState : public StateBase<RobotBrainSharedPayload> {
   Engine::Ref<View> InstantiateScreen() {
     const auto screen = Engine::Instantiate<View>(_screenTemplate, ScreenParent());
     Disposables.Push(screen->GetSceneObject());
+    Common::UI::HoldOffTouches(screen->GetSceneObject());
     return screen;
   }
 

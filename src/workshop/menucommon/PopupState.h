@@ -36,7 +36,7 @@ class PopupState : public StateBase<TPayload> {
     _popup->Show().Forget();
   }
 
-  /// Its buttons can still be tapped while it shrinks.
+  /// While it shrinks its buttons take no touch, but the back key can still press one.
   bool IsClosing() const { return _isClosing; }
   virtual void OnCloseButtonClicked() { _popupManager.HidePopup(); }
 

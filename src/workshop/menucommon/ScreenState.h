@@ -7,6 +7,7 @@
 #include "framework/registry/AbstractContext.h"
 #include "framework/statemachine/StateBase.h"
 #include "framework/tracking/MonoTracker.h"
+#include "framework/ui/ScreenTouches.h"
 #include "shell/navigation/IRootStateHandler.h"
 #include "shell/navigation/MainCanvas.h"
 
@@ -19,13 +20,14 @@ inline void PrepareScreenPictures(const Engine::SceneObject& screen) {
 }
 
 /// Puts a template on the main canvas until the stack is disposed, and answers the `View` on its root. Its pictures
-/// are ordered as it is placed.
+/// are ordered as it is placed, and it takes no touch for its first moment.
 template <typename View>
 Engine::Ref<View> InstantiateOnMainCanvas(AbstractContext& context, const Engine::Template<View>& view,
                                           DisposableStack& disposables) {
   const auto instance = Engine::Instantiate(view, context.Require<MonoTracker>().Get<UI::MainCanvas>()->MainParent());
   disposables.Push(instance->GetSceneObject());
   PrepareScreenPictures(instance->GetSceneObject());
+  Common::UI::HoldOffTouches(instance->GetSceneObject());
   return instance;
 }
 

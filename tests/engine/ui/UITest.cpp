@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TouchGuard.h"
 #include "support/EngineTest.h"
 #include "support/Interface.h"
 
@@ -158,6 +159,46 @@ TEST_F(UITest, AClickThatStopsTheInterfaceStillReachesEveryHandlerAndLetsGoOfThe
   EXPECT_EQ(_clicks, 1);
   EXPECT_EQ(ear->heard, "down up click ");
   EXPECT_FALSE(left->IsPressed());
+}
+
+TEST_F(UITest, AGuardStopsFingersAndAnswersNoneThatCameDownWhileItHeld) {
+  using Step = std::function<void(UITest&, SceneObject&)>;
+  const Step hold = [](UITest&, SceneObject& front) { TouchGuard::Hold(front, 0.25f); };
+  const Step shut = [](UITest&, SceneObject& front) { TouchGuard::Shut(front); };
+  const Step nothing = [](UITest&, SceneObject&) {};
+  const struct {
+    const char* name;
+    std::vector<Step> before;
+    Step whileDown;
+    const char* heard;
+  } cases[] = {
+      {"free", {}, nothing, "down up click "},
+      {"held", {hold}, nothing, ""},
+      {"held, and lifted once it has opened", {hold}, [](UITest& test, SceneObject&) { test.Wait(0.5); }, ""},
+      {"opened", {hold, [](UITest& test, SceneObject&) { test.Wait(0.3); }}, nothing, "down up click "},
+      {"held from the first frame that shows it",
+       {hold, [](UITest& test, SceneObject&) { test.RunFrame(1); }},
+       nothing,
+       ""},
+      {"shut", {shut}, nothing, ""},
+      {"shut under the finger", {}, shut, "down up "},
+      {"shut, then held", {shut, hold, [](UITest& test, SceneObject&) { test.Wait(0.5); }}, nothing, ""},
+  };
+  const auto behind = Add(R"({"rect": {"size": 4000}, "Button": {}})")->AddComponent<Ear>();
+  for (const auto& [name, before, whileDown, heard] : cases) {
+    const auto front = Add(R"({"rect": {"size": 400}, "children": {"Face": {"rect": {}, "Button": {}}}})");
+    const auto ear = front->Child(0).AddComponent<Ear>();
+    for (const Step& step : before) step(*this, *front);
+    InputFeed::TouchDown(0, kMiddle);
+    RunFrame();
+    whileDown(*this, *front);
+    InputFeed::TouchUp(0, kMiddle);
+    RunFrame();
+    EXPECT_EQ(ear->heard, heard) << name;
+    EXPECT_EQ(std::exchange(behind->heard, ""), "") << name << ": a guarded object stops the finger";
+    Destroy(front);
+    RunFrame();
+  }
 }
 
 TEST_F(UITest, ADragFromAButtonScrollsGlidesAndSpringsBackWithoutAClick) {
