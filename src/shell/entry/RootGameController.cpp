@@ -10,6 +10,7 @@
 #include "shell/loading/LoadingStateMachineHook.h"
 #include "shell/navigation/MainCanvas.h"
 #include "shell/savefile/SaveFileService.h"
+#include "shell/savefile/SaveNotice.h"
 
 namespace Feature::Implementations::Main {
 
@@ -66,6 +67,8 @@ Task<> RootGameController::PrepareMainScene(CancellationToken token) {
   const auto canvas = Instantiate<UI::MainCanvas>(canvasLoading.GetResult());
   _disposables.Push(canvas->GetSceneObject());
   _monoTracker.Track(canvas);
+  if (const auto notice = canvas->GetComponentInChildren<SaveFile::SaveNotice>())
+    notice->Init(_applicationContext.Require<SaveFile::SaveFileService>());
 
   Destroy(_monoTracker.Get<UI::SplashScreen>()->GetSceneObject());
   _monoTracker.Untrack<UI::SplashScreen>();
