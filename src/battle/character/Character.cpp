@@ -57,12 +57,15 @@ void Character::Init(GameplayContext& context, const Configs::CharacterConfig& c
   if (_meleeWeapon) _meleeWeapon->Disable();
 }
 
-void Character::InitRangedWeapon(const Configs::RangedWeaponConfig& config, Ref<Weapon> weaponTemplate) {
+void Character::RequireRigForGun() const {
   // A gun is held, and aimed, by the rig's hand: without one it would point one way for good.
-  if (!_ragdoll) {
-    throw ContentError(Format("{0} is given a ranged weapon, but its skin has no rig to hold it (\"_ragdoll\").",
-                              GetSceneObject().Name()));
-  }
+  if (_ragdoll) return;
+  throw ContentError(Format("{0} is given a ranged weapon, but its skin has no rig to hold it (\"_ragdoll\").",
+                            GetSceneObject().Name()));
+}
+
+void Character::InitRangedWeapon(const Configs::RangedWeaponConfig& config, Ref<Weapon> weaponTemplate) {
+  RequireRigForGun();
   _weapon = Instantiate(weaponTemplate, _ragdoll->WeaponRoot());
   _weapon->Init(Context(), config, *this);
 
