@@ -3,9 +3,9 @@
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Format.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PicturesAhead.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIElement.h"
 #include "shell/savefile/SaveFileService.h"
@@ -25,15 +25,14 @@ void SaveNotice::Describe(Fields& fields) {
   fields("_headline", _headline).Required();
   fields("_detail", _detail).Required();
   fields("_badge", _badge).Required();
-  fields("_icon", _icon).Required();
+  fields("_failedIcon", _failedIcon).Required();
+  fields("_resumedIcon", _resumedIcon).Required();
   fields("_failedHeadline", _failedHeadline);
   fields("_failedDetail", _failedDetail);
   fields("_resumedHeadline", _resumedHeadline);
   fields("_resumedDetail", _resumedDetail);
   fields("_failedColor", _failedColor);
   fields("_resumedColor", _resumedColor);
-  fields("_failedIcon", _failedIcon).Required();
-  fields("_resumedIcon", _resumedIcon).Required();
   fields("_showSeconds", _showSeconds);
   fields("_popSeconds", _popSeconds);
   fields.Check(_showSeconds > _popSeconds * 2, "_showSeconds must leave time to pop in and out");
@@ -49,17 +48,24 @@ void SaveNotice::Init(SaveFileService& saveFile) {
 void SaveNotice::OnSaveFailed(const std::string& reason) {
   std::string_view sentence = reason;
   if (sentence.ends_with('.')) sentence.remove_suffix(1);  // The detail ends it.
-  Show(_failedHeadline, Format(_failedDetail, sentence), _failedColor, _failedIcon);
+  Show(_failedHeadline, Format(_failedDetail, sentence), _failedColor, true);
 }
 
-void SaveNotice::OnSaveResumed() { Show(_resumedHeadline, _resumedDetail, _resumedColor, _resumedIcon); }
+void SaveNotice::OnSaveResumed() { Show(_resumedHeadline, _resumedDetail, _resumedColor, false); }
 
-void SaveNotice::Show(const std::string& headline, const std::string& detail, Color badge,
-                      std::shared_ptr<Sprite> icon) {
+// It may pop up in the middle of a fight, where nothing should have to be drawn for the first time.
+void SaveNotice::OnLateFrame() {
+  if (std::exchange(_arePicturesPrepared, true)) return;
+  const ScaleInCode popIn{.object = &GetSceneObject(), .from = kPoppedFrom, .to = 1, .ease = Ease::OutBack};
+  PrepareInterfacePicturesAhead(GetSceneObject(), {&popIn, 1});
+}
+
+void SaveNotice::Show(const std::string& headline, const std::string& detail, Color badge, bool isBadNews) {
   _headline->SetText(headline);
   _detail->SetText(detail);
   _badge->SetColor(badge);
-  _icon->SetSprite(std::move(icon));
+  _failedIcon->GetSceneObject().SetActive(isBadNews);
+  _resumedIcon->GetSceneObject().SetActive(!isBadNews);
 
   Transform& transform = GetTransform();
   Tween::KillAll(*_group);

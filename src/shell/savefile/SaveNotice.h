@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -9,7 +8,6 @@
 namespace Engine {
 class CanvasGroup;
 class Image;
-class Sprite;
 class Text;
 }  // namespace Engine
 
@@ -28,15 +26,16 @@ class SaveNotice final : public Engine::Component {
  private:
   void OnSaveFailed(const std::string& reason);
   void OnSaveResumed();
-  void Show(const std::string& headline, const std::string& detail, Engine::Color badge,
-            std::shared_ptr<Engine::Sprite> icon);
+  void Show(const std::string& headline, const std::string& detail, Engine::Color badge, bool isBadNews);
+  void OnLateFrame() override;
 
   Engine::Ref<Engine::CanvasGroup> _group;
   Engine::Ref<Engine::Text> _headline;
   Engine::Ref<Engine::Text> _detail;
-  /// Takes the colour and the icon of the news, bad or good.
+  /// Takes the colour of the news, bad or good, and shows its icon.
   Engine::Ref<Engine::Image> _badge;
-  Engine::Ref<Engine::Image> _icon;
+  Engine::Ref<Engine::Image> _failedIcon;
+  Engine::Ref<Engine::Image> _resumedIcon;
   std::string _failedHeadline;
   /// "{0}" is what stood in the way.
   std::string _failedDetail;
@@ -44,11 +43,11 @@ class SaveNotice final : public Engine::Component {
   std::string _resumedDetail;
   Engine::Color _failedColor;
   Engine::Color _resumedColor;
-  std::shared_ptr<Engine::Sprite> _failedIcon;
-  std::shared_ptr<Engine::Sprite> _resumedIcon;
   /// Seconds, of real time, so that a paused battle does not keep it up.
   float _showSeconds = 6;
   float _popSeconds = 0.25f;
+
+  bool _arePicturesPrepared = false;
 };
 
 }  // namespace Feature::SaveFile
