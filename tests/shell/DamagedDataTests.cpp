@@ -12,7 +12,6 @@ namespace {
 using Feature::SaveFile::SaveFileService;
 using testing::Contains;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::Not;
 
 constexpr char kSave[] =
