@@ -43,7 +43,7 @@ class DamagedData : public testing::Test {
     game->Wait(1.5);
   }
 
-  /// As the game commits after a win; answers the headline that the player then sees, if any.
+  /// As the game commits after a win; answers the notice that the player then sees, if any.
   std::string WinAndCommit() {
     auto& save = game->Service<SaveFileService>();
     save.SaveData().Inventory.Money += 100;
@@ -52,11 +52,12 @@ class DamagedData : public testing::Test {
     return Notice();
   }
 
+  /// Its headline and what it says below.
   static std::string Notice() {
-    for (const std::string& text : Testing::VisibleTexts()) {
-      if (text.starts_with("PROGRESS")) return text;
-    }
-    return "";
+    const std::vector<std::string> texts = Testing::VisibleTexts();
+    const auto headline =
+        std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with("PROGRESS"); });
+    return headline == texts.end() || headline + 1 == texts.end() ? "" : *headline + " / " + headline[1];
   }
 
   static bool Shows(std::string_view text) { return std::ranges::count(Testing::VisibleTexts(), text) > 0; }
@@ -72,6 +73,12 @@ class DamagedData : public testing::Test {
 };
 
 TEST_F(DamagedData, ThePlayerIsNeverLockedOutAndIsToldOfProgressThatIsNotSaved) {
+  const std::string notSaved = "PROGRESS NOT SAVED / Cannot open GameProgress.json.";
+  const std::string trying = ": Is a directory. The game saves again as soon as it can.";
+  const std::string tempInTheWay = notSaved + "pertmp" + trying;
+  const std::string journalInTheWay = notSaved + "per" + trying;
+  const std::string savedAgain = "PROGRESS SAVED AGAIN / Everything up to now is saved.";
+  const std::string tutorial = "GameplayState";
   const struct Case {
     std::string save;
     std::string before;  // Done to the data folder before the start.
@@ -81,55 +88,22 @@ TEST_F(DamagedData, ThePlayerIsNeverLockedOutAndIsToldOfProgressThatIsNotSaved) 
     std::string money;                 // On the menu at the start, and after the wins and a restart.
     std::vector<std::string> notices;  // After each commit.
     std::string moneyAfterRestart;
-    std::string error;  // Among the lines of the log, if any.
+    std::string error;  // Among the lines of the log.
   } cases[] = {
-      {kSave,
-       "mkdir -p preferences/SecureStorage.json",
-       "",
-       "",
-       "MainMenuState",
-       "1250",
-       {""},
-       "1350",
+      // clang-format off
+      {kSave, "mkdir -p preferences/SecureStorage.json", "", "", "MainMenuState", "1250", {""}, "1350",
        "The preferences could not be stored"},
-      {kSave,
-       "mkdir GameProgress.json.pertmp",
-       "",
-       "",
-       "MainMenuState",
-       "1250",
-       {"PROGRESS NOT SAVED"},
-       "1250",
+      {kSave, "mkdir GameProgress.json.pertmp", "", "", "MainMenuState", "1250", {tempInTheWay}, "1250",
        "GameProgress.json.pertmp: Is a directory"},
-      {kSave,
-       "mkdir GameProgress.json.per",
-       "",
-       "",
-       "MainMenuState",
-       "1250",
-       {"PROGRESS NOT SAVED"},
-       "1250",
+      {kSave, "mkdir GameProgress.json.per", "", "", "MainMenuState", "1250", {journalInTheWay}, "1250",
        "GameProgress.json.per: Is a directory"},
-      {kSave,
-       "",
-       "mkdir GameProgress.json.pertmp",
-       "rmdir GameProgress.json.pertmp",
-       "MainMenuState",
-       "1250",
-       {"PROGRESS NOT SAVED", "PROGRESS SAVED AGAIN"},
-       "1450",
-       "GameProgress.json could not be saved"},
-      {R"({"Inventory": -1})", "", "", "", "GameplayState", "", {}, "", "Inventory: expected an object"},
-      {R"({"GameProgress": []})", "", "", "", "GameplayState", "", {}, "", "GameProgress: expected an object"},
-      {R"({"Inventory": {"Money": 1250, "Items": {"ItemId": "Pistol"}}})",
-       "",
-       "",
-       "",
-       "GameplayState",
-       "",
-       {},
-       "",
+      {kSave, "", "mkdir GameProgress.json.pertmp", "rmdir GameProgress.json.pertmp", "MainMenuState", "1250",
+       {tempInTheWay, savedAgain}, "1450", "GameProgress.json could not be saved"},
+      {R"({"Inventory": -1})", "", "", "", tutorial, "", {}, "", "Inventory: expected an object"},
+      {R"({"GameProgress": []})", "", "", "", tutorial, "", {}, "", "GameProgress: expected an object"},
+      {R"({"Inventory": {"Money": 1250, "Items": {"ItemId": "Pistol"}}})", "", "", "", tutorial, "", {}, "",
        "Inventory.Items: expected a list"},
+      // clang-format on
   };
   for (const Case& it : cases) {
     SCOPED_TRACE(it.save + " " + it.before + it.during);
