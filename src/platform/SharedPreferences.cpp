@@ -1,5 +1,7 @@
 #include "platform/SharedPreferences.h"
 
+#include <utility>
+
 #include "engine/assets/Fields.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Format.h"
@@ -13,9 +15,17 @@ using namespace Engine;
 
 SharedPreferences::SharedPreferences(std::string_view name)
     : _file(Application::DataFolder() / "preferences" / Format("{0}.json", name)) {
-  FileSystem files;
-  if (!files.Exists(_file)) return;
-  const auto json = Json::TryParse(files.Read(_file));
+  std::string text;
+  try {
+    FileSystem files;
+    if (!files.Exists(_file)) return;
+    text = files.Read(_file);
+  } catch (const IoError& error) {
+    // Left behind by a run as another user, say. The values are made again, and the next `Apply` tries to store them.
+    Log::Warning(Format("The preferences cannot be read; starting without them. {0}", error.what()));
+    return;
+  }
+  const auto json = Json::TryParse(text);
   if (!json || !json->AsObject()) {
     Log::Warning(Format("The preferences in {0} are damaged; starting without them.", _file.string()));
     return;
@@ -30,11 +40,12 @@ std::optional<std::string> SharedPreferences::GetString(const std::string& key) 
   return entry == _values.end() ? std::nullopt : std::optional(entry->second);
 }
 
-void SharedPreferences::Apply() const {
+void SharedPreferences::Apply() {
   try {
     FileSystem().Replace(_file, ToJson(_values).Dump());
+    _isFailing = false;
   } catch (const IoError& error) {
-    Log::Error(Format("The preferences could not be stored. {0}", error.what()));
+    if (!std::exchange(_isFailing, true)) Log::Error(Format("The preferences could not be stored. {0}", error.what()));
   }
 }
 

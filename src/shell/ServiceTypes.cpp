@@ -9,6 +9,7 @@
 #include "shell/music/CrossfadeMusicManager.h"
 #include "shell/music/FeedbackListener.h"
 #include "shell/navigation/MainCanvas.h"
+#include "shell/savefile/SaveNotice.h"
 #include "shell/storage/StorageInstallers.h"
 
 namespace Cogspire {
@@ -24,6 +25,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& types) {
   types.Add<Feature::MusicManager::FeedbackListener>();
   types.Add<Feature::UI::MainCanvas>();
   types.Add<Feature::UI::SplashScreen>();
+  types.Add<Feature::SaveFile::SaveNotice>();
   types.Add<Quillfen::DebugMenu::Implementation::OverlayDebugMenu>();
   types.Add<Quillfen::DebugMenu::Utilities::OverlayBindings>();
   types.Add<Quillfen::DebugMenu::Utilities::KeyPressedDetector>();

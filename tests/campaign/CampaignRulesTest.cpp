@@ -72,6 +72,8 @@ TEST_F(CampaignRules, AWinAdvancesOnlyFromTheExpectedMission) {
       {{0, 1}, {2, 0}, {0, 1}, 0},   // too far ahead
       {{2, 4}, {2, 4}, {2, 5}, 0},   // the finale
       {{2, 5}, {2, 4}, {2, 5}, 0},   // and its replay
+      {{2, 1}, {1, 0}, {2, 1}, 0},   // a replayed first mission of an earlier chapter
+      {{1, 3}, {0, 0}, {1, 3}, 0},   // and of the first chapter
       {{-7, 3}, {0, 0}, {0, 1}, 0},  // damaged saves
       {{1, INT_MIN}, {1, 0}, {1, 1}, 0}, {{INT_MAX, INT_MAX}, {INT_MAX, INT_MAX}, {INT_MAX, INT_MAX}, 0},
   };

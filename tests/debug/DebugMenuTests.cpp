@@ -191,6 +191,18 @@ TEST_F(DebugMenu, ProgressEditsRedrawTheCardsAndTheResetTakesThemBack) {
   EXPECT_FALSE(Save().Inventory.Items.empty());
 }
 
+TEST_F(DebugMenu, OpeningTheCampaignEditorLeavesProgressPastTheEndAsItIs) {
+  auto& progress = Save().GameProgress.MainCampaign;
+  progress.ChaptersComplete = 9;
+  progress.MissionsComplete = 7;
+  Follow({"Game Progress", "Main Campaign"});
+  const auto& chapters = game->Service<Missions::MissionsManager>().Config().MainCampaign->Chapters;
+  EXPECT_TRUE(Shows(chapters.back()->Title));
+  Toggle();
+  EXPECT_EQ(progress.ChaptersComplete, 9);
+  EXPECT_EQ(progress.MissionsComplete, 7);
+}
+
 TEST_F(DebugMenu, TheTestRewardsAreShownButNotGranted) {
   const int money = Save().Inventory.Money;
   Follow({"Rewards", "Test all rewards"});

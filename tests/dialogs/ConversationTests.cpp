@@ -1,10 +1,12 @@
 #include "dialogs/TalkTest.h"
 #include "framework/statemachine/StateBase.h"
+#include "shell/storage/Codecs.h"
 
 namespace Feature::Dialogs {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -70,6 +72,27 @@ TEST_F(Conversation, WhateverTheRobotRemembersTheSaveStillLoads) {
   game->Await(Save().Commit());
   Restart();
   EXPECT_EQ(Talk().GetCharacterData(Robot()).Memories, remembered);
+}
+
+TEST_F(Conversation, TheKeyIsNeitherShownNorKeptWhenAReplyRepeatsIt) {
+  server.Prepare(ChatServer::Saying(
+      R"({"question": "Is a-secret-key your key?", "answer1": "It is a-secret-key", "answer2": "No",
+          "response1": "Fine.", "response2": "Fine."})"));
+  LaunchEveryday();
+  Listen();
+  EXPECT_TRUE(IsShown("Is *** your key?"));
+  EXPECT_TRUE(IsShown("It is ***"));
+  server.Prepare(ChatServer::Saying(R"({"response": "I keep a-secret-key.", "memory": "The key is a-secret-key."})"));
+  Type("What is it?");
+  EXPECT_TRUE(IsShown("I keep ***."));
+  ExpectToEnd();
+
+  const auto& robot = Talk().GetCharacterData(Robot());
+  EXPECT_THAT(robot.Memories, ElementsAre("The key is ***."));
+  EXPECT_THAT(robot.PreviousPhrases, Contains("Is *** your key?"));
+  game->Await(Save().Commit());
+  EXPECT_THAT(Quillfen::Storage::Persistent::Gunzip(folder.Read(SaveFile::SaveFileService::SaveFileName)),
+              Not(HasSubstr(kKey)));
 }
 
 TEST_F(Conversation, TypingAReadyAnswerNeedsNoSecondRequest) {

@@ -14,6 +14,8 @@
 #include "engine/assets/Fields.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Format.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -55,7 +57,15 @@ void Character::Init(GameplayContext& context, const Configs::CharacterConfig& c
   if (_meleeWeapon) _meleeWeapon->Disable();
 }
 
+void Character::RequireRigForGun() const {
+  // A gun is held, and aimed, by the rig's hand: without one it would point one way for good.
+  if (_ragdoll) return;
+  throw ContentError(Format("{0} is given a ranged weapon, but its skin has no rig to hold it (\"_ragdoll\").",
+                            GetSceneObject().Name()));
+}
+
 void Character::InitRangedWeapon(const Configs::RangedWeaponConfig& config, Ref<Weapon> weaponTemplate) {
+  RequireRigForGun();
   _weapon = Instantiate(weaponTemplate, _ragdoll->WeaponRoot());
   _weapon->Init(Context(), config, *this);
 

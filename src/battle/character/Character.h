@@ -39,6 +39,8 @@ class Character final : public Engine::Component {
  public:
   /// Called once, by the brain.
   void Init(GameplayContext& context, const Configs::CharacterConfig& config, CharacterBehaviour& behaviour);
+  /// Throws `ContentError` for a skin without a rig, which has no hand to hold a gun.
+  void RequireRigForGun() const;
   void InitRangedWeapon(const Configs::RangedWeaponConfig& config, Engine::Ref<Weapon> weaponTemplate);
   void InitMeleeWeapon(const Configs::MeleeWeaponConfig& config, std::shared_ptr<Engine::Sprite> sprite);
 

@@ -32,8 +32,10 @@ void CharactersPool::Init(GameplayContext& context, IAssetProvider& assetProvide
 
 Ref<Character> CharactersPool::Spawn(const CharacterDescription& description, Vector2 position, CharacterType type,
                                      TeamId team) {
-  const Ref<Character> character =
-      Instantiate(Preloaded<Character>(*_assetProvider, description.Skin), position, 0.0f, *this);
+  const Ref<Character> skin = Preloaded<Character>(*_assetProvider, description.Skin);
+  if (description.RangedWeapon)
+    skin->RequireRigForGun();  // Before anything is made, so that nothing is left half made.
+  const Ref<Character> character = Instantiate(skin, position, 0.0f, *this);
   Instantiate(Preloaded<CharacterBehaviour>(*_assetProvider, description.Behaviour), character)
       ->Init(*_context, *character, description.Config, type, team);
   if (description.Config.Skills.CanUseAbilities) AddAbilities(description, *character);

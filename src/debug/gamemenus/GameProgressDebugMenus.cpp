@@ -1,5 +1,7 @@
 #include "debug/gamemenus/GameProgressDebugMenus.h"
 
+#include <algorithm>
+
 #include "campaign/modes/CampaignProgressIndicator.h"
 #include "debug/gamemenus/Choices.h"
 #include "engine/core/Saturating.h"
@@ -121,11 +123,15 @@ void CampaignProgressDebugMenu::ShowContent(IImGuiControls& controls) {
     progress.ChaptersComplete = 0;
     progress.MissionsComplete = 0;
   }
+  // Progress past the end shows as the nearest chapter, and stays as it is until a chapter is chosen.
+  const int shownChapter = std::clamp(progress.ChaptersComplete, 0, _campaign.LastChapterIndex());
   controls.Label("Current chapter:");
-  if (Widgets::Dropdown(controls, *this, _campaignChapterNames, &progress.ChaptersComplete))
+  if (const int chosen = controls.Dropdown(*this, _campaignChapterNames, shownChapter); chosen != shownChapter) {
+    progress.ChaptersComplete = chosen;
     progress.MissionsComplete = 0;
+  }
   LabelledSlider(controls, "Missions complete:", &progress.MissionsComplete, 0,
-                 _campaign.Chapters[progress.ChaptersComplete]->MissionCount());
+                 _campaign.Chapters[shownChapter]->MissionCount());
 }
 
 }  // namespace Feature::Debug

@@ -51,10 +51,12 @@ std::optional<std::string> ChatGPTService::ReadContent(const Engine::HttpRespons
   ChatGPTResponseBody body;
   Engine::FromJson(Engine::Json::Parse(response.body), body);
   if (body.choices.empty()) throw Engine::FormatError("The reply has no choices");
-  return body.choices.front().message.content;
+  // A reply is shown and kept in the save, and may quote the key that it was asked with.
+  const std::optional<std::string>& content = body.choices.front().message.content;
+  return content ? std::optional(WithoutKey(*content)) : std::nullopt;
 }
 
-// A service that refuses a key may quote it.
+// A service that refuses a key may quote it, and a model may repeat it.
 std::string ChatGPTService::WithoutKey(std::string text) const {
   constexpr std::string_view kMask = "***";
   const std::string& key = _config.ApiKey;

@@ -25,7 +25,8 @@ class ChatGPTService : public Engine::Object, public ILLMService {
  public:
   void Init(ChatGPTConfig config);
   Engine::Task<std::optional<std::string>> MakeRequestAsync(std::string requestMessage) override;
-  /// The text of the first choice of a reply. Throws `Engine::Error` for a failed request or a reply of another form.
+  /// The text of the first choice of a reply, with the key masked. Throws `Engine::Error` for a failed request or a
+  /// reply of another form.
   std::optional<std::string> ReadContent(const Engine::HttpResponse& response) const;
 
  private:

@@ -53,8 +53,17 @@ std::string FieldReader::Place() const { return _parent ? _context.place + ": " 
 void FieldReader::Fail(std::string_view reason) const { throw ContentError(Format("{0}: {1}", Place(), reason)); }
 
 void FieldReader::Expected(std::string_view what) const {
+  if (IsStrict()) FailExpecting(what);
+}
+
+void FieldReader::ExpectedShape(std::string_view what) const {
+  if (_context.shapesMustFit && !_value.IsNull()) FailExpecting(what);
+  Expected(what);
+}
+
+void FieldReader::FailExpecting(std::string_view what) const {
   constexpr std::size_t kLongestQuote = 60;
-  if (IsStrict()) Fail(Format("expected {0}, not {1}", what, _value.Dump().substr(0, kLongestQuote)));
+  Fail(Format("expected {0}, not {1}", what, _value.Dump().substr(0, kLongestQuote)));
 }
 
 void FieldReader::Read(bool& value) const {

@@ -144,7 +144,7 @@ void ReadValue(T& value, const FieldReader& reader);
 template <typename T>
 void ReadList(T& list, const FieldReader& reader) {
   const Json::Array* items = reader.Value().AsArray();
-  if (!items) return reader.Expected("a list");
+  if (!items) return reader.ExpectedShape("a list");
   if constexpr (FixedList<T>) {
     if (items->size() != list.size()) return reader.Expected("a list of " + std::to_string(list.size()));
   } else {
@@ -175,7 +175,7 @@ void ReadValue(T& value, const FieldReader& reader) {
     ReadList(value, reader);
   } else if constexpr (kIs<T, std::map>) {
     const Json::Members* members = reader.Value().AsObject();
-    if (!members) return reader.Expected("an object");
+    if (!members) return reader.ExpectedShape("an object");
     for (const auto& member : *members) ReadValue(value[member.first], reader.Member(member.first));
   } else if constexpr (kIs<T, Ref>) {
     using Target = std::remove_pointer_t<decltype(value.Get())>;
@@ -296,6 +296,14 @@ Json ToJson(const T& value) {
 template <typename T>
 void FromJson(const Json& json, T& value) {
   const ReadContext context{.isStrict = false};
+  FieldReader(json, context).Into(value);
+}
+
+/// As `FromJson`, except that a record or a list in the place of the other, or of a single value, throws a
+/// `ContentError` that names the file and the field: for a stored file whose records are worth more than a reset.
+template <typename T>
+void FromJsonOfSameShape(const Json& json, T& value, std::string place) {
+  const ReadContext context{.place = std::move(place), .isStrict = false, .shapesMustFit = true};
   FieldReader(json, context).Into(value);
 }
 

@@ -11,6 +11,7 @@
 #include "shell/loading/LoadingStateMachineHook.h"
 #include "shell/navigation/MainCanvas.h"
 #include "shell/savefile/SaveFileService.h"
+#include "shell/savefile/SaveNotice.h"
 
 namespace Feature::Implementations::Main {
 
@@ -67,6 +68,8 @@ Task<> RootGameController::PrepareMainScene(CancellationToken token) {
   const auto canvas = Instantiate<UI::MainCanvas>(canvasLoading.GetResult());
   _disposables.Push(canvas->GetSceneObject());
   _monoTracker.Track(canvas);
+  if (const auto notice = canvas->GetComponentInChildren<SaveFile::SaveNotice>())
+    notice->Init(_applicationContext.Require<SaveFile::SaveFileService>());
 
   Destroy(_monoTracker.Get<UI::SplashScreen>()->GetSceneObject());
   _monoTracker.Untrack<UI::SplashScreen>();

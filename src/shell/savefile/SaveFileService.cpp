@@ -1,6 +1,7 @@
 #include "shell/savefile/SaveFileService.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "framework/registry/AbstractContext.h"
 #include "shell/storage/PersistentStorage.h"
@@ -18,15 +19,27 @@ Task<> SaveFileService::Initialize() {
 
   SaveFileData record;
   if (!read.Content.empty()) {
-    const std::optional<Json> json = read.IsCompleted ? Json::TryParse(read.Content) : std::nullopt;
-    if (json && json->AsObject()) {
-      FromJson(*json, record);
-    } else {
-      co_await KeepDamagedSave(read.IsCompleted ? "It is not a JSON object." : read.Content);
+    if (const std::optional<std::string> damage = ReadRecord(read, record)) {
+      record = {};
+      co_await KeepDamagedSave(*damage);
     }
   }
   _saveData = std::move(record);
   _loaded.TrySetResult();
+}
+
+std::optional<std::string> SaveFileService::ReadRecord(const OperationResult& read, SaveFileData& record) {
+  if (!read.IsCompleted) return read.Content;
+  const std::optional<Json> json = Json::TryParse(read.Content);
+  if (!json || !json->AsObject()) return "It is not a JSON object.";
+  try {
+    // A single field of another type keeps its default; a whole record or list of another shape would be lost at
+    // the next commit.
+    FromJsonOfSameShape(*json, record, SaveFileName);
+  } catch (const ContentError& error) {
+    return Format("{0}.", error.what());
+  }
+  return std::nullopt;
 }
 
 SaveFileData& SaveFileService::SaveData() {
@@ -36,18 +49,27 @@ SaveFileData& SaveFileService::SaveData() {
 
 Task<> SaveFileService::Commit() {
   std::string text = ToJson(SaveData()).Dump();
-  OperationResult write;
-  if (!_mustNotOverwrite) {
+  OperationResult write{.Content = _mustNotOverwrite};
+  if (_mustNotOverwrite.empty()) {
     write = co_await _storage.WriteAsync(SaveFileName, std::move(text), OperationPriority::Normal,
                                          _cancellationTokenSource.Token());
   }
   if (!write.IsCompleted) _logger.LogError("Failed to commit save file to disk.");
+  // Commits end in the order they were made, so the last one to end tells how things stand.
+  if (write.IsCompleted == _isFailing) {
+    _isFailing = !write.IsCompleted;
+    if (_isFailing) {
+      OnSaveFailed.Raise(write.Content);
+    } else {
+      OnSaveResumed.Raise();
+    }
+  }
 }
 
 Task<> SaveFileService::KeepDamagedSave(std::string reason) {
   const OperationResult kept =
       co_await _storage.SetAsideAsync(SaveFileName, OperationPriority::Normal, _cancellationTokenSource.Token());
-  _mustNotOverwrite = !kept.IsCompleted;
+  if (!kept.IsCompleted) _mustNotOverwrite = Format("The damaged save cannot be moved aside. {0}", kept.Content);
   Log::Error(Format(kept.IsCompleted
                         ? "The save file cannot be used. {0} It has been kept as {1}, and the game starts afresh."
                         : "The save file cannot be used. {0} It cannot be moved either, so nothing will be saved. {1}",

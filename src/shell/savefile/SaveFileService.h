@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/async/Task.h"
+#include "engine/core/Event.h"
 #include "framework/Framework.h"
 #include "framework/assets/Disposables.h"
 #include "framework/logging/Logger.h"
@@ -11,7 +12,8 @@
 
 namespace Quillfen::Storage::Persistent::API {
 class PersistentStorage;
-}
+struct OperationResult;
+}  // namespace Quillfen::Storage::Persistent::API
 
 namespace Feature::SaveFile {
 
@@ -29,11 +31,18 @@ class SaveFileService final : public Engine::Object, public IDisposable {
   /// Throws before the record has been loaded.
   SaveFileData& SaveData();
 
-  /// Writes the record as it is at this moment.
+  /// Writes the record as it is at this moment. A failed write leaves the record as it is, for the next commit.
   Engine::Task<> Commit();
+  /// Raised when a commit fails after one that did not (or as the first), with what stood in the way.
+  Engine::Event<std::string> OnSaveFailed;
+  /// Raised when a commit succeeds after one that failed.
+  Engine::Event<> OnSaveResumed;
   void Dispose() override { _cancellationTokenSource.Cancel(); }
 
  private:
+  /// Answers what makes the text unusable, if anything does.
+  static std::optional<std::string> ReadRecord(const Quillfen::Storage::Persistent::API::OperationResult& read,
+                                               SaveFileData& record);
   Engine::Task<> KeepDamagedSave(std::string reason);
 
   Quillfen::Storage::Persistent::API::PersistentStorage& _storage;
@@ -41,8 +50,9 @@ class SaveFileService final : public Engine::Object, public IDisposable {
   Logger _logger = Logger::GetLogger<SaveFileService>();
   std::optional<SaveFileData> _saveData;
   Engine::CompletionSource<> _loaded;
-  /// A damaged save is still in its place, and may yet be rescued.
-  bool _mustNotOverwrite = false;
+  /// Why nothing is written: a damaged save is still in its place, and may yet be rescued. Empty otherwise.
+  std::string _mustNotOverwrite;
+  bool _isFailing = false;
 };
 
 }  // namespace Feature::SaveFile

@@ -23,13 +23,14 @@ JournaledFiles::JournaledFiles(Path storagePath, Logging::Logger logger, std::sh
     : _storagePath(std::move(storagePath)), _logger(std::move(logger)), _files(std::move(files)) {}
 
 OperationResult JournaledFiles::HandleWriteOperationAsync(const std::string& key, std::string_view data) {
+  std::string reason;
   try {
     WriteThroughTempFile(key, data);
     _logger.LogInfo("Write operation for key: {0} completed successfully.", key);
     return {true};
   } catch (const std::exception& error) {
+    reason = WithinFolder(error.what());
     _logger.LogError("Write operation for key: {0} failed. Error: {1}", key, error.what());
-    // The result has no room for the reason, and a full disk is something the player should hear of.
     Engine::Log::Error(Format("{0} could not be saved. {1}", key, error.what()));
   }
   try {
@@ -37,12 +38,12 @@ OperationResult JournaledFiles::HandleWriteOperationAsync(const std::string& key
   } catch (const std::exception&) {
     // The next read judges whatever stays.
   }
-  return {false};
+  return {false, reason};
 }
 
 OperationResult JournaledFiles::HandleReadOperationAsync(const std::string& key) {
   try {
-    if (_files->Exists(GetTempFilePath(key))) RecoverCutWrite(key);
+    TryToRecoverCutWrite(key);
     if (!_files->Exists(GetFilePath(key))) {
       _logger.LogWarning("Main file not found for key: {0}.", key);
       return {false};
@@ -79,6 +80,12 @@ OperationResult JournaledFiles::SetAside(const std::string& key) {
   }
 }
 
+std::string JournaledFiles::WithinFolder(std::string text) const {
+  const std::string folder = (_storagePath / "").string();
+  for (auto at = text.find(folder); at != std::string::npos; at = text.find(folder, at)) text.erase(at, folder.size());
+  return text;
+}
+
 JournaledFiles::Path JournaledFiles::GetFilePath(const std::string& key) const {
   const Path relative(key);
   const bool staysInside = relative.is_relative() && relative.has_filename() && relative.filename() != "." &&
@@ -105,6 +112,18 @@ void JournaledFiles::ReplaceMainFile(const Path& mainFilePath, const Path& tempF
   if (!_files->Exists(mainFilePath)) {
     throw IoError(replaces ? "Failed to replace the main file with the temporary file."
                            : "Failed to move the temporary file to the main file path.");
+  }
+}
+
+void JournaledFiles::TryToRecoverCutWrite(const std::string& key) {
+  const Path temp = GetTempFilePath(key);
+  try {
+    if (_files->Exists(temp)) RecoverCutWrite(key);
+  } catch (const std::exception& error) {
+    // A journal that cannot be read or removed says nothing against the main file, which is still whole. The next
+    // write of the key meets the same obstacle, and reports it.
+    _logger.LogWarning("The journal of key: {0} can be neither judged nor removed. Error: {1}", key, error.what());
+    Engine::Log::Warning(Format("{0} is read as it was last saved whole. {1}", key, error.what()));
   }
 }
 

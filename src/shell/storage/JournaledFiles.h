@@ -23,6 +23,7 @@ class JournaledFiles {
 
   JournaledFiles(Path storagePath, Logging::Logger logger, std::shared_ptr<Platform::FileSystem> files);
 
+  /// A failed write answers what stood in the way, with the names of the files as the data folder knows them.
   API::OperationResult HandleWriteOperationAsync(const std::string& key, std::string_view data);
   API::OperationResult HandleReadOperationAsync(const std::string& key);
   API::OperationResult HandleDeleteOperationAsync(const std::string& key);
@@ -35,12 +36,15 @@ class JournaledFiles {
 
   using Metadata = std::map<std::string, std::string, std::less<>>;
 
+  /// Without the data folder's own path, which tells a player nothing.
+  std::string WithinFolder(std::string text) const;
   Path GetFilePath(const std::string& key) const;
   Path GetTempFilePath(const std::string& key) const { return GetFilePath(key) += kTempSuffix; }
   Path GetMetadataFilePath(const std::string& key) const { return GetFilePath(key) += kMetadataSuffix; }
 
   void WriteThroughTempFile(const std::string& key, std::string_view data);
   void ReplaceMainFile(const Path& mainFilePath, const Path& tempFilePath);
+  void TryToRecoverCutWrite(const std::string& key);
   void RecoverCutWrite(const std::string& key);
   bool IsTempFileGood(const std::string& key);
   bool HoldsText(const Path& filePath, std::string_view contentHash);

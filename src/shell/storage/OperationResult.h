@@ -9,7 +9,7 @@ enum class OperationPriority { High, Normal, Low };
 
 struct OperationResult {
   bool IsCompleted = false;
-  /// The text read, or the error of a failed read or delete. Empty otherwise, and for a key that is not stored.
+  /// The text read, or the error of a failed operation. Empty otherwise, and for a key that is not stored.
   std::string Content;
 };
 

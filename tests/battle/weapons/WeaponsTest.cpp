@@ -1,3 +1,4 @@
+#include "battle/character/CharactersPool.h"
 #include "battle/character/FighterTest.h"
 #include "battle/presentation/AimingConeMeshBuilder.h"
 #include "battle/weapons/Bullet.h"
@@ -89,6 +90,19 @@ TEST_F(WeaponsTest, AMetalShieldTakesTheBulletsFromTheFrontUntilItBreaks) {
   ASSERT_TRUE(WaitUntil([&] { return !shield.IsActiveSelf(); }, 9));
   EXPECT_EQ(HealthOf(carrier), 100);
   EXPECT_TRUE(WaitForAHitOn(carrier));
+}
+
+TEST_F(WeaponsTest, ASkinWithoutARigIsRefusedAGunAndNoFighterIsLeftHalfMade) {
+  const auto refusal = testing::ThrowsMessage<ContentError>(testing::HasSubstr("its skin has no rig to hold it"));
+  EXPECT_THAT([&] { SpawnFighter({.skin = "SkinSwarm", .gun = kGun}); }, refusal);
+
+  const std::size_t fighters = Scene::Current().FindAll<Character>().size();
+  const Configs::CharacterDescription armedSwarm{.Skin = AssetReference("SkinSwarm"),
+                                                 .Behaviour = AssetReference("PlayerBrain"),
+                                                 .RangedWeapon = {{kGun, AssetReference("WeaponPulseRifle")}}};
+  EXPECT_THAT([&] { BattleContext().GetCharactersPool()->Spawn(armedSwarm, {}, Enemy, Configs::TeamId::Enemies); },
+              refusal);
+  EXPECT_EQ(Scene::Current().FindAll<Character>().size(), fighters);
 }
 
 TEST_F(WeaponsTest, ABladeKeepsStrikingEveryVisibleEnemyInReach) {

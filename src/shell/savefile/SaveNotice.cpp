@@ -1,0 +1,82 @@
+#include "shell/savefile/SaveNotice.h"
+
+#include "engine/animation/Tweens.h"
+#include "engine/assets/Fields.h"
+#include "engine/core/Format.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PicturesAhead.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIElement.h"
+#include "shell/savefile/SaveFileService.h"
+
+namespace Feature::SaveFile {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float kPoppedFrom = 0.6f;
+
+}  // namespace
+
+void SaveNotice::Describe(Fields& fields) {
+  fields("_group", _group).OrFromSameObject().Required();
+  fields("_headline", _headline).Required();
+  fields("_detail", _detail).Required();
+  fields("_badge", _badge).Required();
+  fields("_failedIcon", _failedIcon).Required();
+  fields("_resumedIcon", _resumedIcon).Required();
+  fields("_failedHeadline", _failedHeadline);
+  fields("_failedDetail", _failedDetail);
+  fields("_resumedHeadline", _resumedHeadline);
+  fields("_resumedDetail", _resumedDetail);
+  fields("_failedColor", _failedColor);
+  fields("_resumedColor", _resumedColor);
+  fields("_showSeconds", _showSeconds);
+  fields("_popSeconds", _popSeconds);
+  fields.Check(_showSeconds > _popSeconds * 2, "_showSeconds must leave time to pop in and out");
+}
+
+void SaveNotice::Init(SaveFileService& saveFile) {
+  saveFile.OnSaveFailed.Subscribe(this, &SaveNotice::OnSaveFailed);
+  saveFile.OnSaveResumed.Subscribe(this, &SaveNotice::OnSaveResumed);
+  _group->SetAlpha(0);
+  _group->SetBlocksRaycasts(false);
+}
+
+void SaveNotice::OnSaveFailed(const std::string& reason) {
+  std::string_view sentence = reason;
+  if (sentence.ends_with('.')) sentence.remove_suffix(1);  // The detail ends it.
+  Show(_failedHeadline, Format(_failedDetail, sentence), _failedColor, true);
+}
+
+void SaveNotice::OnSaveResumed() { Show(_resumedHeadline, _resumedDetail, _resumedColor, false); }
+
+// It may pop up in the middle of a fight, where nothing should have to be drawn for the first time.
+void SaveNotice::OnLateFrame() {
+  if (std::exchange(_arePicturesPrepared, true)) return;
+  const ScaleInCode popIn{.object = &GetSceneObject(), .from = kPoppedFrom, .to = 1, .ease = Ease::OutBack};
+  PrepareInterfacePicturesAhead(GetSceneObject(), {&popIn, 1});
+}
+
+void SaveNotice::Show(const std::string& headline, const std::string& detail, Color badge, bool isBadNews) {
+  _headline->SetText(headline);
+  _detail->SetText(detail);
+  _badge->SetColor(badge);
+  _failedIcon->GetSceneObject().SetActive(isBadNews);
+  _resumedIcon->GetSceneObject().SetActive(!isBadNews);
+
+  Transform& transform = GetTransform();
+  Tween::KillAll(*_group);
+  Tween::KillAll(transform);
+  transform.SetLocalScale(Vector2::One() * kPoppedFrom);
+  Tweens::Scale(transform, Vector2::One(), _popSeconds).SetEase(Ease::OutBack).UseRealTime();
+  Tween::Sequence(*_group)
+      .Append(Tweens::Fade(*_group, 1, _popSeconds))
+      .AppendInterval(_showSeconds - 2 * _popSeconds)
+      .Append(Tweens::Fade(*_group, 0, _popSeconds))
+      .UseRealTime();
+}
+
+}  // namespace Feature::SaveFile
