@@ -123,7 +123,10 @@ const std::map<std::string_view, void (*)(Playtest&, Words&)> kCommands = {
     {"draw", [](Playtest& game, Words& words) { game.DrawFrames(words.Integer()); }},
     {"screenshot", [](Playtest&, Words& words) { Engine::Graphics::Current().SaveScreenshot(words.Rest()); }},
     {"until", [](Playtest& game, Words& words) { game.Until(words.Next()); }},
-    {"fight", [](Playtest& game, Words&) { Fight(game); }},
+    {"fight",
+     [](Playtest& game, Words& words) {
+       Fight(game, Stance::Moving, words.IsEmpty() ? std::nullopt : std::optional<float>(words.Number()));
+     }},
     {"play", PlayMode},
     {"monkey", [](Playtest& game, Words& words) { Monkey(game, words.Integer()); }},
     {"show", Show},

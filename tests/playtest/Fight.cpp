@@ -198,17 +198,17 @@ void KeepScore(const GameplayContext& battle, float seconds, FightReport& report
 
 }  // namespace
 
-FightReport Fight(Playtest& game, Stance stance) {
+FightReport Fight(Playtest& game, Stance stance, std::optional<float> seconds) {
   if (!game.WaitUntil([] { return static_cast<bool>(RunningBattle()); })) throw CommandError("no battle is running");
   const Ref<GameplayContext> battle = RunningBattle();
   const float start = Clock::Time();
   Bot bot(*battle, stance);
   FightReport report;
   while (battle) {
-    const float seconds = Clock::Time() - start;
-    if (seconds > report.seconds + kLongestAftermath) break;
-    if (seconds > kLongestBattle) throw CommandError("the battle does not end: " + WhoIsLeft(*battle));
-    KeepScore(*battle, seconds, report);
+    const float elapsed = Clock::Time() - start;
+    if (elapsed > report.seconds + kLongestAftermath || (seconds && elapsed >= *seconds)) break;
+    if (elapsed > kLongestBattle) throw CommandError("the battle does not end: " + WhoIsLeft(*battle));
+    KeepScore(*battle, elapsed, report);
     bot.Move();
     game.RunFrames(kFramesPerMove);
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace Testing {
 
 class Playtest;
@@ -21,8 +23,8 @@ struct FightReport {
 };
 
 /// Plays the running battle with the stick and the ability buttons, as a sensible player would, until its result is
-/// delivered. It reads the battle to decide, and acts only by touches. Throws `CommandError` if the battle does not
-/// end.
-FightReport Fight(Playtest& game, Stance stance = Stance::Moving);
+/// delivered, or for `seconds` of game time when they are given, leaving the battle running. It reads the battle to
+/// decide, and acts only by touches. Throws `CommandError` if the battle does not end.
+FightReport Fight(Playtest& game, Stance stance = Stance::Moving, std::optional<float> seconds = std::nullopt);
 
 }  // namespace Testing
