@@ -260,6 +260,7 @@ TEST_F(GameLoopTest, ARewardPageWaitsForContinueAndAnEarlyBackKeyEndsItOnceItHas
   EXPECT_TRUE(Shows("INTELLIGENCE POINTS"));
   game->Wait(0.2);
   EXPECT_TRUE(Shows("BLUEPRINTS"));
+  EXPECT_TRUE(Shows("SUITS")) << "The page says which gear the blueprints are for.";
   game->Wait(2);
   EXPECT_TRUE(Shows("BLUEPRINTS")) << "A page went on without a press.";
   Press("CONTINUE");

@@ -82,6 +82,11 @@ void ForEachGuiWidget(auto visit) {
 
 }  // namespace
 
+Rect ScreenRect(const UIElement& element) {
+  const Ref<Canvas> canvas = element.GetComponentInParent<Canvas>();
+  return OnScreen(element.GetRectTransform().GetRect(), element.GetTransform(), canvas->RootCanvas());
+}
+
 const std::string& VisibleControl::Label() const {
   const auto worded = std::ranges::find_if(texts, [](const std::string& text) {
     return std::ranges::any_of(text, [](unsigned char letter) { return std::isalnum(letter); });

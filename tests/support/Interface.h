@@ -4,10 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/input/Key.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UIElement.h"
 
 namespace Testing {
 
@@ -24,6 +26,9 @@ struct VisibleControl {
   Engine::Vector2 point;
   bool isInteractable = true;
 };
+
+/// Where an element's rectangle lies on the screen, in pixels from the bottom left.
+Engine::Rect ScreenRect(const Engine::UIElement& element);
 
 /// The texts that are drawn on the screen, from the back to the front and without their tags.
 std::vector<std::string> VisibleTexts();

@@ -9,10 +9,12 @@
 #include "battle/weapons/ExplosionEffects.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Clock.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 
 namespace Feature::Gameplay {
 
@@ -22,6 +24,8 @@ using Jointwell::RagdollLimb;
 namespace {
 /// Light enough for the welds to hold the limbs stiff.
 constexpr float kWeldedLimbMass = 0.05f;
+/// Ice on the floor grips as the limbs do, so that a push tips a statue over rather than sliding it away.
+constexpr float kStatueFriction = 0.8f;
 }  // namespace
 
 void CharacterFreeze::Describe(Fields& fields) {
@@ -64,6 +68,17 @@ void CharacterFreeze::OnPhysicsStep() {
   if (_timer <= 0) Unfreeze();
 }
 
+void CharacterFreeze::OnLateFrame() {
+  if (_stiffHip.body) KeepCanvasUpright();
+}
+
+/// The health bar reads across, above the statue, whichever way that lies.
+void CharacterFreeze::KeepCanvasUpright() {
+  if (const Ref<Canvas>& canvas = _character->CharacterCanvas()) {
+    canvas->GetTransform().SetPositionAndRotation(GetTransform().Position() + _canvasOffset, 0);
+  }
+}
+
 void CharacterFreeze::Unfreeze() {
   _character->Body()->SetMass(_normalMass);
   _isFrozen = false;
@@ -72,7 +87,7 @@ void CharacterFreeze::Unfreeze() {
   ShowIce(false);
   if (_body) _body->SetGravityScale(_gravityScale);
 
-  if (_character->GetRagdoll()) _character->GetRagdoll()->Hip()->SetFixedRotation(false);
+  StandUp();
   for (const StiffLimb& limb : _stiffLimbs) {
     Loosen(limb);
     if (limb.hinge) limb.hinge->SetEnabled(true);
@@ -81,10 +96,24 @@ void CharacterFreeze::Unfreeze() {
   SetMusclesWorking(true);
 }
 
+void CharacterFreeze::StandUp() {
+  if (!_stiffHip.body) return;
+  Rigidbody2D& body = *_character->Body();
+  body.SetRotation(0);  // Carries the welded rig along, back onto its feet.
+  body.SetFixedRotation(true);
+  KeepCanvasUpright();
+  if (const auto collider = GetComponent<Collider2D>()) collider->SetFriction(_normalFriction);
+  _stiffHip.weld->SetEnabled(false);
+  DestroyComponent(_stiffHip.weld);
+  if (_stiffHip.hinge) _stiffHip.hinge->SetEnabled(true);
+  _stiffHip = {};
+}
+
 void CharacterFreeze::FallApart() {
   if (_stiffLimbs.empty()) return;
   Rigidbody2D& hip = *_character->GetRagdoll()->Hip();
-  hip.SetFixedRotation(false);
+  if (_stiffHip.weld) DestroyComponent(_stiffHip.weld);
+  _stiffHip = {};
   DestroyComponent(hip.GetComponent<HingeJoint2D>());
   for (const StiffLimb& limb : _stiffLimbs) {
     Loosen(limb);
@@ -114,7 +143,7 @@ void CharacterFreeze::ShowIce(bool isShown) {
 void CharacterFreeze::Stiffen() {
   if (!_character->GetRagdoll()) return;
   const Ref<Rigidbody2D> hip = _character->GetRagdoll()->Hip();
-  hip->SetFixedRotation(true);  // The root holds the hip up, so a statue that could turn would end up lying in mid-air.
+  WeldToBody(hip);
   for (const auto& limb : GetComponentsInChildren<RagdollLimb>()) {
     if (limb->rigidbody == hip) continue;
     const StiffLimb stiff{limb->rigidbody, limb->GetComponent<HingeJoint2D>(),
@@ -123,6 +152,22 @@ void CharacterFreeze::Stiffen() {
     stiff.weld->SetConnectedBody(hip);
     stiff.body->SetMass(kWeldedLimbMass);
     _stiffLimbs.push_back(stiff);
+  }
+}
+
+/// The body that carries the fighter's collider turns with the statue, so that the two topple and land together:
+/// a statue that turned on its hip above an upright body would come to lie in mid-air.
+void CharacterFreeze::WeldToBody(const Ref<Rigidbody2D>& hip) {
+  const Ref<Rigidbody2D> body = _character->Body();
+  if (!hip || hip == body) return;
+  _stiffHip = {hip, hip->GetComponent<HingeJoint2D>(), hip->GetSceneObject().AddComponent<FixedJoint2D>(), hip->Mass()};
+  if (_stiffHip.hinge) _stiffHip.hinge->SetEnabled(false);
+  _stiffHip.weld->SetConnectedBody(body);
+  body->SetFixedRotation(false);
+  if (const Ref<Canvas>& canvas = _character->CharacterCanvas()) _canvasOffset = canvas->GetTransform().LocalPosition();
+  if (const auto collider = GetComponent<Collider2D>()) {
+    _normalFriction = collider->Friction();
+    collider->SetFriction(kStatueFriction);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/BattleFwd.h"
+#include "engine/core/Vector2.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -33,12 +34,16 @@ class CharacterFreeze final : public Engine::Component {
 
   void OnStart() override;
   void OnPhysicsStep() override;
+  void OnLateFrame() override;
 
   void Unfreeze();
   void FallApart();
   void SetMusclesWorking(bool areWorking);
   void ShowIce(bool isShown);
   void Stiffen();
+  void WeldToBody(const Engine::Ref<Engine::Rigidbody2D>& hip);
+  void StandUp();
+  void KeepCanvasUpright();
   static void Loosen(const StiffLimb& limb);
 
   Engine::Ref<Character> _character;
@@ -54,6 +59,11 @@ class CharacterFreeze final : public Engine::Component {
   bool _isFrozen = false;
   std::vector<Engine::Ref<Engine::SceneObject>> _frozenVisuals;
   std::vector<StiffLimb> _stiffLimbs;
+  /// The hip, welded to the body that it hangs from while the statue turns as one.
+  StiffLimb _stiffHip;
+  float _normalFriction = 0;
+  /// Where the fighter's canvas floats above its body.
+  Engine::Vector2 _canvasOffset;
 };
 
 }  // namespace Feature::Gameplay

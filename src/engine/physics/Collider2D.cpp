@@ -1,6 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/assets/Fields.h"
@@ -40,6 +41,18 @@ void Collider2D::OnFieldsChanged() {
 
 void Collider2D::SetIsTrigger(bool isTrigger) {
   if (std::exchange(_isTrigger, isTrigger) != isTrigger) OnFieldsChanged();
+}
+
+void Collider2D::SetFriction(float friction) {
+  if (!std::isfinite(friction)) return;
+  _friction = friction;
+  for (b2Fixture* fixture : _fixtures) fixture->SetFriction(Tamed(_friction, 0, kLargestMeasure));
+  if (!_body) return;
+  for (b2ContactEdge* edge = _body->GetContactList(); edge; edge = edge->next) {
+    const bool isOurs = std::ranges::count(_fixtures, edge->contact->GetFixtureA()) > 0 ||
+                        std::ranges::count(_fixtures, edge->contact->GetFixtureB()) > 0;
+    if (isOurs) edge->contact->ResetFriction();
+  }
 }
 
 Rect Collider2D::Bounds() const {

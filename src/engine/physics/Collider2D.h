@@ -25,6 +25,9 @@ class Collider2D : public Component, private ITransformObserver {
  public:
   bool IsTrigger() const { return _isTrigger; }
   void SetIsTrigger(bool isTrigger);
+  float Friction() const { return _friction; }
+  /// Holds at once, for the touches that have begun as well.
+  void SetFriction(float friction);
   Vector2 Offset() const { return _offset; }
   Layer GetLayer() const { return _layer; }
   const Ref<Rigidbody2D>& AttachedRigidbody() const { return _rigidbody; }

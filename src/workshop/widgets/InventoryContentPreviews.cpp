@@ -1,6 +1,7 @@
 #include "workshop/widgets/InventoryContentPreviews.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/ui/Text.h"
 
 namespace Feature::Inventory::UI {
 
@@ -19,12 +20,14 @@ void InventoryContentPreviewItem::Init(const InventoryConfigService& configServi
 
 void InventoryContentPreviewBlueprint::Describe(Fields& fields) {
   fields("_blueprintTypeIcon", _blueprintTypeIcon).Required();
+  fields("_blueprintTypeTitle", _blueprintTypeTitle);
 }
 
 void InventoryContentPreviewBlueprint::Init(const InventoryConfigService& configService,
                                             const InventoryContentBlueprints& blueprints) {
   if (const InventoryItemTypeEntry* type = configService.FindItemTypeData(blueprints.Category, blueprints.Owner)) {
     _blueprintTypeIcon->SetSprite(type->MainIcon);
+    if (_blueprintTypeTitle) _blueprintTypeTitle->SetText(type->Title);
   }
 }
 

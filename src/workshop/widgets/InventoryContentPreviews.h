@@ -20,7 +20,7 @@ class InventoryContentPreviewItem final : public Engine::Component {
   Engine::Ref<Common::UI::UIAttentionMarks> _attentionMarks;
 };
 
-/// Shows the type, not the amount.
+/// Shows the type of gear, not the amount.
 class InventoryContentPreviewBlueprint final : public Engine::Component {
  public:
   void Init(const InventoryConfigService& configService, const InventoryContentBlueprints& blueprints);
@@ -29,6 +29,8 @@ class InventoryContentPreviewBlueprint final : public Engine::Component {
 
  private:
   Engine::Ref<Engine::Image> _blueprintTypeIcon;
+  /// Where it says which gear the blueprints are for; a cell may leave that to its icon.
+  Engine::Ref<Engine::Text> _blueprintTypeTitle;
 };
 
 /// A place for another cell, with a number beside it.

@@ -41,13 +41,15 @@ void RarityEffectTextRow::Init(const InventoryItem& item, const InventoryItemDat
   _rarityColors->ApplyColors(rarity->Colors);
 
   const bool isLocked = item.Rarity < rarityEffects.Rarity;
+  // A row that adds nothing is the item's own description, and is neither won nor waiting.
+  const bool isPerk = !rarityEffects.Effects.empty();
   if (isLocked) {
     _rarityColors->ApplyCustomMainColor(_rarityInactiveColor);
     _rarityColors->ApplyCustomGlowColor(_rarityInactiveColor);
     _rarityColors->ApplyCustomDetailsColor(_rarityInactiveColor);
   }
-  for (const Ref<SceneObject>& visual : _lockedVisuals) visual->SetActive(isLocked);
-  for (const Ref<SceneObject>& visual : _unlockedVisuals) visual->SetActive(!isLocked);
+  for (const Ref<SceneObject>& visual : _lockedVisuals) visual->SetActive(isLocked && isPerk);
+  for (const Ref<SceneObject>& visual : _unlockedVisuals) visual->SetActive(!isLocked && isPerk);
   _previousConnector->SetActive(!isFirstInList && !isLocked);
 }
 

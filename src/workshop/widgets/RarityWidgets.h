@@ -6,7 +6,8 @@
 
 namespace Feature::InventoryScreen::Common::UI {
 
-/// What one rarity adds to an item; greyed while the item is less rare.
+/// What one rarity adds to an item; greyed while the item is less rare. The first row also holds the item's
+/// description, and one that holds nothing else is no perk: it shows neither a tick nor a lock.
 class RarityEffectTextRow final : public Engine::Component {
  public:
   static std::string BuildRarityEffectText(const Inventory::InventoryConfigService& configService,

@@ -87,6 +87,17 @@ TEST_F(PhysicsTest, AForceActsForOneStepOnAMassThatSurvivesChangesOfTheBody) {
   EXPECT_NEAR(body->Velocity().x, 1, 1e-4f);
 }
 
+TEST_F(PhysicsTest, FrictionChangedDuringATouchGripsAtOnce) {
+  const auto box = SpawnBody(R"({"position": [0, 0.5], "Rigidbody2D": {}, "BoxCollider2D": {"friction": 0}})");
+  Wait(0.5);
+  box->SetVelocity({4, 0});
+  Wait(0.5);
+  EXPECT_NEAR(box->Velocity().x, 4, 0.01f) << "Ice slides on.";
+  box->GetComponent<Collider2D>()->SetFriction(1);
+  Wait(1);
+  EXPECT_NEAR(box->Velocity().x, 0, 0.01f);
+}
+
 TEST_F(PhysicsTest, TransformsMoveEvenlyBetweenStepsOfAnyLength) {
   const auto body = SpawnBody(R"({"position": [0, 9], "Rigidbody2D": {"gravityScale": 0}})");
   body->SetVelocity({6, 0});

@@ -90,27 +90,42 @@ TEST_F(RewardsOverview, SeveralRowsFillOneAfterAnotherAndWidenOnlyWhenAllAreFull
                                               "RandomHumanItem RandomRobotItem RandomModule Coin Intelligence"));
 }
 
-using RarityRows = WorkshopTest;
+class RarityRows : public WorkshopTest {
+ protected:
+  /// Each row as its text, whether it is locked, open or no perk at all, and whether it is linked to the one above.
+  std::vector<std::string> Rows(const InventoryItemData& item, InventoryItemRarity rarity) {
+    const Ref<SceneObject> block = game->Spawn(R"({"base": "RarityEffectsBlock", "rect": {"size": [600, 400]}})");
+    block->GetComponent<Feature::InventoryScreen::Common::UI::RarityEffectsBlock>()->Init(
+        game->Service<InventoryConfigService>(), {.ItemId = "PulseRifle", .Rarity = rarity}, item);
+    game->RunFrame();
+    std::vector<std::string> rows;
+    for (const auto& row : block->Find("Content")->Children()) {
+      const bool isLocked = row->Find("Shut")->IsActiveSelf();
+      const bool isOpen = row->Find("Open")->IsActiveSelf();
+      rows.push_back(Format("{0} | {1} | {2}", row->Find("Label")->GetComponent<Text>()->GetText(),
+                            isLocked ? (isOpen ? "both" : "locked") : (isOpen ? "open" : "plain"),
+                            row->Find("Connector")->IsActiveSelf() ? "linked" : "alone"));
+    }
+    Destroy(block);
+    return rows;
+  }
+};
 
 TEST_F(RarityRows, ARowIsLockedAboveTheItemsRarityAndLinkedOnlyUnderAnUnlockedOne) {
   using enum InventoryItemRarityEffectType;
-  const Ref<SceneObject> block = game->Spawn(R"({"base": "RarityEffectsBlock", "rect": {"size": [600, 400]}})");
   InventoryItemData rifle{.ItemDescription = "A rifle"};
   rifle.RarityEffects = {{InventoryItemRarity::Common, {{ExtraDamagePercentage, 10}}},
                          {InventoryItemRarity::Rare, {{ExtraHealthPercentage, 5}, {ExtraDamagePercentage, 20}}},
                          {InventoryItemRarity::Epic1, {{ExtraDamagePercentage, 30}}}};
-  block->GetComponent<Feature::InventoryScreen::Common::UI::RarityEffectsBlock>()->Init(
-      game->Service<InventoryConfigService>(), {.ItemId = "PulseRifle", .Rarity = InventoryItemRarity::Rare}, rifle);
-  game->RunFrame();
+  EXPECT_THAT(Rows(rifle, InventoryItemRarity::Rare),
+              ElementsAre("A rifle, +10% damage | open | alone", "+5% health, +20% damage | open | linked",
+                          "+30% damage | locked | alone"));
 
-  std::vector<std::string> rows;
-  for (const auto& row : block->Find("Content")->Children()) {
-    rows.push_back(Format("{0} | {1} | {2}", row->Find("Label")->GetComponent<Text>()->GetText(),
-                          row->Find("Disc/Lock")->IsActiveSelf() ? "locked" : "open",
-                          row->Find("Connector")->IsActiveSelf() ? "linked" : "alone"));
-  }
-  EXPECT_THAT(rows, ElementsAre("A rifle, +10% damage | open | alone", "+5% health, +20% damage | open | linked",
-                                "+30% damage | locked | alone"));
+  // The description alone is no perk that the rarity has won.
+  rifle.RarityEffects.front().Effects.clear();
+  EXPECT_THAT(Rows(rifle, InventoryItemRarity::Common),
+              ElementsAre("A rifle | plain | alone", "+5% health, +20% damage | locked | alone",
+                          "+30% damage | locked | alone"));
 }
 
 using Tabs = WorkshopTest;
