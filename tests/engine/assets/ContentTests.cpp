@@ -124,7 +124,7 @@ TEST_F(Content, AMistakeIsRefusedWithItsFilePlaceAndReason) {
   for (const auto& [json, complaint] : cases) {
     const auto load = [this, text = json] { Load(text); };
     EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(
-                          HasSubstr("content/fighters/Gunner.json: " + std::string(complaint))));
+                          HasSubstr((_folder.Path() / "fighters/Gunner.json: ").string() + std::string(complaint))));
   }
 }
 
