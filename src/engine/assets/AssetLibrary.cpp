@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/assets/Fields.h"
@@ -45,7 +46,7 @@ class AssetLibrary::Loading {
 
   ~Loading() {
     _library._loading.pop_back();
-    if (_library._loading.empty()) _library._basesRead.clear();
+    if (_library._loading.empty() && !_library._isChecking) _library._basesRead.clear();
   }
 
  private:
@@ -89,9 +90,17 @@ std::shared_ptr<Asset> AssetLibrary::Read(const FieldReader& reader, std::string
 template <typename Use>
 auto AssetLibrary::WithDocument(const Entry& entry, Use use) {
   const Loading loading(*this, entry);
-  const Json json = ParseDocument(entry);
+  std::optional<Json> parsed;
+  const Json* json = nullptr;
+  if (const auto known = _documents.find(&entry); known != _documents.end()) {
+    json = &known->second;
+  } else if (_isChecking) {
+    json = &_documents.emplace(&entry, ParseDocument(entry)).first->second;
+  } else {
+    json = &parsed.emplace(ParseDocument(entry));
+  }
   const ReadContext context{PlaceOf(entry.path)};
-  const FieldReader document(json, context);
+  const FieldReader document(*json, context);
   return use(document);
 }
 
@@ -107,8 +116,15 @@ std::shared_ptr<Asset> AssetLibrary::LoadBase(const FieldReader& reader) {
 std::string AssetLibrary::PlaceOf(std::string_view path) const { return (_folder / path).generic_string(); }
 
 std::vector<std::string> AssetLibrary::Check() {
-  // Held to the end, so that what many files share is read once.
+  // Held to the end, as are the documents and the templates that others build on, so that what many files share is
+  // read once.
   std::vector<std::shared_ptr<Asset>> held;
+  _isChecking = true;
+  const std::shared_ptr<void> done(nullptr, [this](void*) {
+    _isChecking = false;
+    _documents.clear();
+    _basesRead.clear();
+  });
   std::map<std::string, const Entry*, std::less<>> byPlace;
   for (const auto& [key, entry] : _entries) byPlace.emplace(PlaceOf(entry.path), &entry);
   // Each fault under the file that it names, which may be one that the file being read refers to.

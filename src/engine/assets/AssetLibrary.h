@@ -10,11 +10,11 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/Json.h"
 
 namespace Engine {
 
 class FieldReader;
-class Json;
 
 /// Loads the content folder's assets by key, strictly: every mistake is a `ContentError`.
 ///
@@ -97,6 +97,9 @@ class AssetLibrary {
   std::vector<const Entry*> _loading;
   /// The templates built on during the load under way, so that each is parsed once.
   std::map<const Entry*, std::shared_ptr<Asset>> _basesRead;
+  /// While the whole content is checked, the documents read so far, and the templates built on so far.
+  bool _isChecking = false;
+  std::map<const Entry*, Json> _documents;
   std::set<std::string> _referencedKeys;
   /// The bases that each file has named.
   std::map<const Entry*, std::set<const Entry*>> _basesOf;
