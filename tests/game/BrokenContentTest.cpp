@@ -89,7 +89,8 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
         R"((did you mean "MaxHealth"?))"}},
       {"a popup's template",
        [](const auto& copy) {
-         copy.Replace("campaign/mainmenu/AIManifestoPopup.json", "\"AI MANIFESTO\"", "\"AI MANIFESTO\", \"fontSiz\": 3");
+         copy.Replace("campaign/mainmenu/AIManifestoPopup.json", "\"AI MANIFESTO\"",
+                      "\"AI MANIFESTO\", \"fontSiz\": 3");
        },
        {R"(campaign/mainmenu/AIManifestoPopup.json: Panel/Title: Text has no field "fontSiz" (did you mean "fontSize"?))"}},
       {"a mission without waves",

@@ -38,8 +38,7 @@ class AssetLibrary::Loading {
     if (const auto first = std::ranges::find(loading, &entry); first != loading.end()) {
       std::string cycle;
       for (const Entry* step : std::span(first, loading.end())) cycle += step->key + " -> ";
-      throw ContentError(
-          Format("{0}: a cycle: {1}{2}", _library.PlaceOf(loading.back()->path), cycle, entry.key));
+      throw ContentError(Format("{0}: a cycle: {1}{2}", _library.PlaceOf(loading.back()->path), cycle, entry.key));
     }
     loading.push_back(&entry);
   }

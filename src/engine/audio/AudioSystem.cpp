@@ -67,8 +67,8 @@ void CheckWave(const std::filesystem::path& file) {
     if (std::string_view(chunk.data(), 4) == "data") {
       const std::uintmax_t held = size - at - kChunkHeader;
       if (length > held) {
-        throw ContentError(Format("the sound is cut short: the file holds {0} of its {1} bytes; make it again whole",
-                                  held, length));
+        throw ContentError(
+            Format("the sound is cut short: the file holds {0} of its {1} bytes; make it again whole", held, length));
       }
       return;
     }
