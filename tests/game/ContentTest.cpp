@@ -33,6 +33,9 @@ TEST(Content, EveryFileLoadsAndIsUsed) {
   const std::string sources = ReadFiles(HostOptions::ShippedContent().parent_path() / "src");
   const std::string content = ReadFiles(library.Folder());
 
+  // What the game refuses to start with.
+  EXPECT_THAT(library.Check(), testing::IsEmpty());
+
   game.RunFrame();
   for (const std::string& key : library.Keys()) {
     std::shared_ptr<Asset> asset;
