@@ -33,7 +33,7 @@ constexpr char kPastTutorials[] =
 struct ReturningGame {
   ReturningGame() {
     data.Write(Feature::SaveFile::SaveFileService::SaveFileName, Quillfen::Storage::Persistent::Gzip(kPastTutorials));
-    game.emplace(HostSetup{.dataFolder = data.Path(), .size = {1920, 1080}});
+    game.emplace(HostSetup{.dataFolder = data.Path(), .size = {1920, 1080}, .checksContent = true});
   }
 
   TempFolder data;

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -20,11 +21,20 @@ std::string ReadFiles(const std::filesystem::path& folder) {
   return text.str();
 }
 
+/// The shipped content, or the folder that COGSPIRE_CONTENT names, such as a copy that a designer is changing.
+std::filesystem::path ContentToTest() {
+  const char* folder = std::getenv("COGSPIRE_CONTENT");
+  return folder && *folder ? folder : HostOptions::ShippedContent();
+}
+
 TEST(Content, EveryFileLoadsAndIsUsed) {
-  Playtest game;
+  Playtest game({.contentFolder = ContentToTest()});
   AssetLibrary& library = AssetLibrary::Current();
-  const std::string sources = ReadFiles(library.Folder().parent_path() / "src");
+  const std::string sources = ReadFiles(HostOptions::ShippedContent().parent_path() / "src");
   const std::string content = ReadFiles(library.Folder());
+
+  // What the game refuses to start with.
+  EXPECT_THAT(library.Check(), testing::IsEmpty());
 
   game.RunFrame();
   for (const std::string& key : library.Keys()) {

@@ -22,7 +22,8 @@ HostSetup WithGameTypes(HostSetup setup) {
 
 }  // namespace
 
-Playtest::Playtest(HostSetup setup) : VirtualHost(WithGameTypes(std::move(setup))) {
+Playtest::Playtest(HostSetup setup) : VirtualHost(WithGameTypes(setup)) {
+  if (setup.checksContent) Engine::RefuseBrokenContent();
   _entryPoint =
       Engine::Instantiate<ApplicationEntryPoint>(Engine::LoadAsset<Engine::ObjectTemplate>(Engine::kFirstScene));
 }

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/host/DataFolderLock.h"
+#include "engine/host/Host.h"
 #include "playtest/Playtest.h"
 
 namespace {
@@ -35,10 +36,14 @@ int main(int argc, char** argv) {
                             .dataFolder = options.dataFolder,
                             .size = options.size,
                             .seed = script.seed,
-                            .isDevelopmentBuild = script.isDevelopmentBuild});
+                            .isDevelopmentBuild = script.isDevelopmentBuild,
+                            .checksContent = true});
     const bool succeeded = Play(game, readsFile ? file : std::cin);
     game.Close();
     return succeeded && game.UnhandledExceptionCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const Engine::BrokenContentError& error) {
+    Engine::Report(error);
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     Engine::Log::Error(error.what());
     return EXIT_FAILURE;

@@ -25,6 +25,8 @@ struct HostSetup {
   Engine::Vector2Int size{1280, 720};
   std::uint64_t seed = 1;
   bool isDevelopmentBuild = false;
+  /// Reads the whole content before the first scene, as the game does, and refuses it with a `BrokenContentError`.
+  bool checksContent = false;
   /// Noon on 1 March 2026.
   Engine::DateTime clockStart = Engine::FromUnixMilliseconds(1'772'366'400'000);
 };

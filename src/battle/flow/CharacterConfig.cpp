@@ -38,6 +38,8 @@ void CharacterHealthConfig::Describe(Engine::Fields& fields) {
   fields("HealthRecoverySpeed", HealthRecoverySpeed);
   fields("HealthRecoveryDelay", HealthRecoveryDelay);
   fields.Check(MaxHealth > 0, "MaxHealth must be above 0");
+  fields.Check(HealthRecoverySpeed >= 0, "HealthRecoverySpeed must not be negative: 0 heals nothing");
+  fields.Check(HealthRecoveryDelay >= 0, "HealthRecoveryDelay must not be negative: 0 heals at once");
 }
 
 void CharacterBehaviourConfig::Describe(Engine::Fields& fields) {

@@ -15,6 +15,7 @@ void EnemyConfigScriptable::Describe(Engine::Fields& fields) {
   fields("_rangedWeapon", _rangedWeapon);
   fields("_meleeWeapon", _meleeWeapon);
   fields("_abilityPrefabs", _abilityPrefabs);
+  fields.Check(_amountPerCapsule >= 0, "_amountPerCapsule must not be negative: a capsule lets out at least one robot");
 }
 
 CharacterDescription EnemyConfigScriptable::GetCharacterDescription(int level) const {

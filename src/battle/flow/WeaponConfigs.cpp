@@ -19,6 +19,7 @@ void RangedWeaponConfig::Describe(Engine::Fields& fields) {
   fields("ShootingAngleSitting", ShootingAngleSitting);
   fields.Check(BulletDamage > 0, "BulletDamage must be above 0");
   fields.Check(BulletsPerShot > 0, "BulletsPerShot must be above 0");
+  fields.Check(BulletCooldown >= 0 && ShotCooldown >= 0, "BulletCooldown and ShotCooldown must not be negative");
   fields.Check(BurstPeriod() > 0, "a burst must take some time: raise ShotCooldown");
 }
 

@@ -28,6 +28,7 @@ void Capsule::Describe(Fields& fields) {
   fields("_emptyVisuals", _emptyVisuals).Required();
   fields("_hijackedOutlineColor", _hijackedOutlineColor);
   fields("_hijackedOutlineMaterial", _hijackedOutlineMaterial);
+  fields.Check(_spawningAnimationDuration >= 0, "_spawningAnimationDuration must not be negative");
 }
 
 void Capsule::PreparePictures(const Matrix& worldToScreen, float magnification) {

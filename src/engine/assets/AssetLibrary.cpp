@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/assets/Fields.h"
@@ -17,7 +18,15 @@ namespace {
 
 constexpr std::string_view kJsonExtension = ".json";
 
-std::string PlaceOf(std::string_view path) { return Format("content/{0}", path); }
+template <typename OnField>
+class FieldVisitor final : public Fields {
+ public:
+  explicit FieldVisitor(OnField onField) : _onField(std::move(onField)) {}
+  void Visit(const Field& field) override { _onField(field); }
+
+ private:
+  OnField _onField;
+};
 
 }  // namespace
 
@@ -29,14 +38,14 @@ class AssetLibrary::Loading {
     if (const auto first = std::ranges::find(loading, &entry); first != loading.end()) {
       std::string cycle;
       for (const Entry* step : std::span(first, loading.end())) cycle += step->key + " -> ";
-      throw ContentError(Format("{0}: a cycle: {1}{2}", PlaceOf(loading.back()->path), cycle, entry.key));
+      throw ContentError(Format("{0}: a cycle: {1}{2}", _library.PlaceOf(loading.back()->path), cycle, entry.key));
     }
     loading.push_back(&entry);
   }
 
   ~Loading() {
     _library._loading.pop_back();
-    if (_library._loading.empty()) _library._bases.clear();
+    if (_library._loading.empty() && !_library._isChecking) _library._basesRead.clear();
   }
 
  private:
@@ -72,26 +81,115 @@ std::shared_ptr<Asset> AssetLibrary::Load(std::string_view key) {
   return LoadEntry(*entry);
 }
 
-std::shared_ptr<Asset> AssetLibrary::Read(const FieldReader& reader, std::string_view defaultType) {
-  return reader.Value().AsObject() ? ReadDocument(reader, defaultType) : LoadEntry(EntryNamedBy(reader));
+std::shared_ptr<Asset> AssetLibrary::Read(const FieldReader& reader, std::string_view defaultType,
+                                          std::shared_ptr<Asset> current) {
+  return reader.Value().AsObject() ? ReadDocument(reader, defaultType, current) : LoadEntry(EntryNamedBy(reader));
 }
 
 template <typename Use>
 auto AssetLibrary::WithDocument(const Entry& entry, Use use) {
   const Loading loading(*this, entry);
-  const Json json = ParseDocument(entry);
+  std::optional<Json> parsed;
+  const Json* json = nullptr;
+  if (const auto known = _documents.find(&entry); known != _documents.end()) {
+    json = &known->second;
+  } else if (_isChecking) {
+    json = &_documents.emplace(&entry, ParseDocument(entry)).first->second;
+  } else {
+    json = &parsed.emplace(ParseDocument(entry));
+  }
   const ReadContext context{PlaceOf(entry.path)};
-  const FieldReader document(json, context);
+  const FieldReader document(*json, context);
   return use(document);
 }
 
 std::shared_ptr<Asset> AssetLibrary::LoadBase(const FieldReader& reader) {
-  const Entry& entry = EntryNamedBy(reader);
-  if (const auto loaded = _bases.find(&entry); loaded != _bases.end()) return loaded->second;
-  return _bases[&entry] = WithDocument(entry, [&](const FieldReader& document) {
+  const Entry& entry = BaseNamedBy(reader);
+  if (const auto loaded = _basesRead.find(&entry); loaded != _basesRead.end()) return loaded->second;
+  return _basesRead[&entry] = WithDocument(entry, [&](const FieldReader& document) {
            if (document.Value().Find("type")) reader.Fail(Format("\"{0}\" is not a template", entry.key));
            return std::make_shared<ObjectTemplate>(TemplateReader::Read(document));
          });
+}
+
+std::string AssetLibrary::PlaceOf(std::string_view path) const { return (_folder / path).generic_string(); }
+
+std::vector<std::string> AssetLibrary::Check() {
+  // Held to the end, as are the documents and the templates that others build on, so that what many files share is
+  // read once.
+  std::vector<std::shared_ptr<Asset>> held;
+  _isChecking = true;
+  const std::shared_ptr<void> done(nullptr, [this](void*) {
+    _isChecking = false;
+    _documents.clear();
+    _basesRead.clear();
+  });
+  std::map<std::string, const Entry*, std::less<>> byPlace;
+  for (const auto& [key, entry] : _entries) byPlace.emplace(PlaceOf(entry.path), &entry);
+  // Each fault under the file that it names, which may be one that the file being read refers to.
+  std::map<const Entry*, std::vector<std::string>> faults;
+  std::set<std::string> metElsewhere;
+  for (const auto& [key, entry] : _entries) {
+    try {
+      held.push_back(LoadEntry(entry));
+    } catch (const ContentError& error) {
+      std::istringstream lines(error.what());
+      for (std::string line; std::getline(lines, line);) {
+        const auto named = byPlace.find(std::string_view(line).substr(0, line.find(": ")));
+        const Entry* file = named == byPlace.end() ? &entry : named->second;
+        if (file != &entry) metElsewhere.insert(line);
+        std::vector<std::string>& ofFile = faults[file];
+        if (std::ranges::find(ofFile, line) == ofFile.end()) ofFile.push_back(line);
+      }
+    }
+  }
+
+  // A fault of a file that others build on shows in each of them, and one of a file that others name shows in each of
+  // those: it is told once.
+  std::set<std::string> inherited;
+  std::map<const Entry*, std::vector<std::string>> own;
+  for (const auto& [entry, lines] : faults) own[entry] = OwnFaults(*entry, faults, inherited);
+  std::vector<std::string> told;
+  for (const auto& [entry, lines] : own) {
+    const bool isBase = std::ranges::any_of(_basesOf, [&](const auto& named) { return named.second.contains(entry); });
+    for (const std::string& fault : lines) {
+      // A base may leave required fields to the templates that build on it: read alone, only what they share is
+      // its fault.
+      if (isBase && !inherited.contains(fault) && !metElsewhere.contains(fault)) continue;
+      if (std::ranges::find(told, fault) == told.end()) told.push_back(fault);
+    }
+  }
+  return told;
+}
+
+std::vector<std::string> AssetLibrary::OwnFaults(const Entry& entry,
+                                                 const std::map<const Entry*, std::vector<std::string>>& faults,
+                                                 std::set<std::string>& inherited) const {
+  std::vector<const Entry*> bases;
+  for (std::size_t i = 0; i <= bases.size(); ++i) {
+    const auto named = _basesOf.find(i == 0 ? &entry : bases[i - 1]);
+    if (named == _basesOf.end()) continue;
+    for (const Entry* base : named->second) {
+      if (base != &entry && std::ranges::find(bases, base) == bases.end()) bases.push_back(base);
+    }
+  }
+
+  const std::string place = PlaceOf(entry.path) + ": ";
+  std::vector<std::string> own;
+  for (const std::string& fault : faults.at(&entry)) {
+    const auto asFaultOf = [&](const Entry* base) { return PlaceOf(base->path) + ": " + fault.substr(place.size()); };
+    const auto ofBase = std::ranges::find_if(bases, [&](const Entry* base) {
+      const auto baseFaults = faults.find(base);
+      return fault.starts_with(place) && baseFaults != faults.end() &&
+             std::ranges::find(baseFaults->second, asFaultOf(base)) != baseFaults->second.end();
+    });
+    if (ofBase == bases.end()) {
+      own.push_back(fault);
+    } else {
+      inherited.insert(asFaultOf(*ofBase));
+    }
+  }
+  return own;
 }
 
 std::vector<std::string> AssetLibrary::Keys() const {
@@ -125,6 +223,12 @@ const AssetLibrary::Entry& AssetLibrary::EntryNamedBy(const FieldReader& reader)
   if (!entry) reader.Fail(DescribeMissing(key));
   _referencedKeys.insert(entry->key);
   return *entry;
+}
+
+const AssetLibrary::Entry& AssetLibrary::BaseNamedBy(const FieldReader& reader) {
+  const Entry& base = EntryNamedBy(reader);
+  _basesOf[_loading.empty() ? nullptr : _loading.back()].insert(&base);
+  return base;
 }
 
 std::string AssetLibrary::DescribeMissing(std::string_view key) const {
@@ -165,16 +269,35 @@ Json AssetLibrary::ParseDocument(const Entry& entry) const {
   }
 }
 
-std::shared_ptr<Asset> AssetLibrary::ReadDocument(const FieldReader& document, std::string_view defaultType) {
+std::shared_ptr<Asset> AssetLibrary::ReadDocument(const FieldReader& document, std::string_view defaultType,
+                                                  const std::shared_ptr<Asset>& current) {
   if (defaultType.empty() ? IsTemplate(document) : defaultType == TypeName<ObjectTemplate>()) {
     auto root = TemplateReader::Read(document);
     Validator::ValidateTree(*root, document.Place());
     return std::make_shared<ObjectTemplate>(std::move(root));
   }
   std::shared_ptr<Asset> asset;
+  const Json* type = document.Value().Find("type");
+  const std::string* typeName = type ? type->AsString() : nullptr;
+  const Asset* held = current.get();
+  const bool isOfCurrentType = held && (!type || (typeName && *typeName == TypeName(typeid(*held))));
+  if (isOfCurrentType && !document.Value().Find("base")) asset = CopyOf(*current);
   ReadRecord(document, defaultType, asset);
   Validator::ValidateAsset(*asset, document.Place());
   return asset;
+}
+
+std::shared_ptr<Asset> AssetLibrary::CopyOf(Asset& source) const {
+  const auto make = _types.FindAsset(TypeName(typeid(source)));
+  if (!make) return nullptr;
+  std::shared_ptr<Asset> copy = make();
+  std::vector<Field> sourceFields;
+  FieldVisitor collect([&](const Field& field) { sourceFields.push_back(field); });
+  source.Describe(collect);
+  std::size_t index = 0;
+  FieldVisitor write([&](const Field& field) { field.type->copy(field.value, sourceFields.at(index++).value); });
+  copy->Describe(write);
+  return copy;
 }
 
 bool AssetLibrary::IsTemplate(const FieldReader& document) {
@@ -194,8 +317,8 @@ void AssetLibrary::ReadRecord(const FieldReader& document, std::string_view defa
     asset = make();
   }
   if (document.Value().Find("base")) {
-    WithDocument(EntryNamedBy(document.Member("base")),
-                 [&](const auto& base) { ReadRecord(base, defaultType, asset); });
+    const Entry& base = BaseNamedBy(document.Member("base"));
+    WithDocument(base, [&](const auto& baseDocument) { ReadRecord(baseDocument, defaultType, asset); });
   }
 
   static constexpr std::string_view kReserved[] = {"type", "base"};

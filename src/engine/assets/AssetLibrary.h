@@ -10,11 +10,11 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/Json.h"
 
 namespace Engine {
 
 class FieldReader;
-class Json;
 
 /// Loads the content folder's assets by key, strictly: every mistake is a `ContentError`.
 ///
@@ -39,8 +39,10 @@ class AssetLibrary {
   }
 
   /// Loads what a field holds: a key, or an asset or template written in place. `defaultType` serves for one written in
-  /// place without a "type".
-  std::shared_ptr<Asset> Read(const FieldReader& reader, std::string_view defaultType);
+  /// place without a "type". One written in place without a "base" changes a copy of `current`, the asset that the
+  /// field held so far, if that is of its type.
+  std::shared_ptr<Asset> Read(const FieldReader& reader, std::string_view defaultType,
+                              std::shared_ptr<Asset> current = nullptr);
   /// Fails the reader unless its value is the key of a file.
   void Require(const FieldReader& reader) { EntryNamedBy(reader); }
   /// Loads a template for another to build on. Unlike `Load`, this lets it leave required fields empty.
@@ -53,6 +55,13 @@ class AssetLibrary {
   std::vector<std::string> LoadedKeys() const;
   /// Every key that other content has named so far.
   const std::set<std::string>& ReferencedKeys() const { return _referencedKeys; }
+  /// A file as the folder was named to the library, for messages.
+  std::string PlaceOf(std::string_view path) const;
+
+  /// Reads every file and follows every reference, as a run does before its first screen. Answers one line for each
+  /// fault, each fault once; none for sound content. A template that only serves as a base is checked as part of
+  /// those built on it, since it may leave required fields to them.
+  std::vector<std::string> Check();
 
  private:
   struct Entry {
@@ -67,21 +76,33 @@ class AssetLibrary {
   const Entry* FindEntry(std::string_view key) const;
   std::string DescribeMissing(std::string_view key) const;
   const Entry& EntryNamedBy(const FieldReader& reader);
+  const Entry& BaseNamedBy(const FieldReader& reader);
+  /// The faults of one file that are not faults of the bases that it builds on, which are told with the base.
+  std::vector<std::string> OwnFaults(const Entry& entry, const std::map<const Entry*, std::vector<std::string>>& faults,
+                                     std::set<std::string>& inherited) const;
   template <typename Use>
   auto WithDocument(const Entry& entry, Use use);
   std::shared_ptr<Asset> LoadEntry(const Entry& entry);
   Json ParseDocument(const Entry& entry) const;
   bool IsTemplate(const FieldReader& document);
   void ReadRecord(const FieldReader& document, std::string_view defaultType, std::shared_ptr<Asset>& asset);
-  std::shared_ptr<Asset> ReadDocument(const FieldReader& document, std::string_view defaultType);
+  std::shared_ptr<Asset> ReadDocument(const FieldReader& document, std::string_view defaultType,
+                                      const std::shared_ptr<Asset>& current = nullptr);
+  /// Null for a type that content cannot name.
+  std::shared_ptr<Asset> CopyOf(Asset& source) const;
 
   std::filesystem::path _folder;
   TypeRegistry _types;
   std::map<std::string, Entry, std::less<>> _entries;
   std::vector<const Entry*> _loading;
   /// The templates built on during the load under way, so that each is parsed once.
-  std::map<const Entry*, std::shared_ptr<Asset>> _bases;
+  std::map<const Entry*, std::shared_ptr<Asset>> _basesRead;
+  /// While the whole content is checked, the documents read so far, and the templates built on so far.
+  bool _isChecking = false;
+  std::map<const Entry*, Json> _documents;
   std::set<std::string> _referencedKeys;
+  /// The bases that each file has named.
+  std::map<const Entry*, std::set<const Entry*>> _basesOf;
 };
 
 template <typename T>

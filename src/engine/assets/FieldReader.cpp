@@ -191,9 +191,10 @@ Object* FieldReader::ReadReference(bool (*fits)(Object&), std::string_view wante
   Fail(Format("\"{0}\" has no {1}", path, wanted));
 }
 
-std::shared_ptr<Asset> FieldReader::ReadAsset(bool (*fits)(Asset&), std::string_view wanted) const {
+std::shared_ptr<Asset> FieldReader::ReadAsset(bool (*fits)(Asset&), std::string_view wanted,
+                                              std::shared_ptr<Asset> current) const {
   if (_value.IsNull()) return nullptr;
-  auto asset = AssetLibrary::Current().Read(*this, wanted);
+  auto asset = AssetLibrary::Current().Read(*this, wanted, std::move(current));
   if (!fits(*asset)) Expected(Format("a {0}", wanted));
   return asset;
 }

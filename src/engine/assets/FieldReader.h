@@ -79,8 +79,9 @@ class FieldReader {
   void ReadEnum(std::int64_t& value, std::span<const EnumEntry> entries) const;
   /// Follows a path to an object of the same template, or to the component of it that `fits`. Null for null.
   Object* ReadReference(bool (*fits)(Object&), std::string_view wanted) const;
-  /// Null for null.
-  std::shared_ptr<Asset> ReadAsset(bool (*fits)(Asset&), std::string_view wanted) const;
+  /// Null for null. An asset written in place starts as a copy of `current`, as any record does.
+  std::shared_ptr<Asset> ReadAsset(bool (*fits)(Asset&), std::string_view wanted,
+                                   std::shared_ptr<Asset> current = nullptr) const;
 
  private:
   FieldReader(const Json& value, const FieldReader& parent, std::string_view name, std::size_t index)

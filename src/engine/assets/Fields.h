@@ -184,7 +184,8 @@ void ReadValue(T& value, const FieldReader& reader) {
   } else if constexpr (SharedAsset<T>) {
     using Target = std::remove_const_t<typename T::element_type>;
     const auto fits = [](Asset& asset) { return dynamic_cast<Target*>(&asset) != nullptr; };
-    value = std::dynamic_pointer_cast<Target>(reader.ReadAsset(fits, TypeName<Target>()));
+    value = std::dynamic_pointer_cast<Target>(
+        reader.ReadAsset(fits, TypeName<Target>(), std::const_pointer_cast<Target>(value)));
   } else if constexpr (kIs<T, std::optional>) {
     if (reader.Value().IsNull()) return value.reset();
     ReadValue(value ? *value : value.emplace(), reader);

@@ -8,16 +8,40 @@
 namespace Engine {
 
 void Validator::ValidateAsset(Asset& asset, const std::string& place) {
-  Validator validator(place, nullptr);
-  asset.Describe(validator);
+  std::vector<std::string> faults;
+  Validator validator(place, nullptr, faults);
+  try {
+    asset.Describe(validator);
+  } catch (const ContentError& error) {
+    faults.emplace_back(error.what());
+  }
+  ThrowFaults(faults);
 }
 
 void Validator::ValidateTree(SceneObject& object, const std::string& place) {
+  std::vector<std::string> faults;
+  ValidateTree(object, place, faults);
+  ThrowFaults(faults);
+}
+
+void Validator::ValidateTree(SceneObject& object, const std::string& place, std::vector<std::string>& faults) {
   for (const auto& component : object.Components()) {
-    Validator validator(Format("{0}: {1}", TemplateReader::PlaceOf(object, place), component->GetType().name), &object);
-    component->Describe(validator);
+    Validator validator(Format("{0}: {1}", TemplateReader::PlaceOf(object, place), component->GetType().name), &object,
+                        faults);
+    try {
+      component->Describe(validator);
+    } catch (const ContentError& error) {
+      faults.emplace_back(error.what());
+    }
   }
-  for (const auto& child : object.Children()) ValidateTree(*child, place);
+  for (const auto& child : object.Children()) ValidateTree(*child, place, faults);
+}
+
+void Validator::ThrowFaults(const std::vector<std::string>& faults) {
+  if (faults.empty()) return;
+  std::string lines;
+  for (const std::string& fault : faults) lines.append(lines.empty() ? "" : "\n").append(fault);
+  throw ContentError(lines);
 }
 
 void Validator::Check(bool holds, std::string_view whatIsWrong) {
@@ -31,8 +55,12 @@ void Validator::Visit(const Field& field) {
   }
   if (field.type->visitInside) {
     Validator inside(field.name.empty() ? Format("{0}[{1}]", _place, index) : Format("{0}: {1}", _place, field.name),
-                     _object);
-    field.type->visitInside(field.value, inside);
+                     _object, _faults);
+    try {
+      field.type->visitInside(field.value, inside);
+    } catch (const ContentError& error) {
+      _faults.emplace_back(error.what());
+    }
   }
 }
 

@@ -3,8 +3,15 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <span>
+#include <string_view>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -36,6 +43,40 @@ bool OpenDevice() {
   return false;
 }
 
+std::uint32_t Number(std::span<const char> bytes) {
+  std::uint32_t number = 0;
+  for (std::size_t i = bytes.size(); i-- > 0;) number = number << 8 | static_cast<unsigned char>(bytes[i]);
+  return number;
+}
+
+/// Refuses what is not a WAV file, and one that is cut short, which the decoder would play in part without a word.
+void CheckWave(const std::filesystem::path& file) {
+  constexpr std::size_t kChunkHeader = 8;
+  std::ifstream stream(file, std::ios::binary);
+  const std::uintmax_t size = std::filesystem::file_size(file);
+  std::array<char, 12> riff{};
+  if (!stream.read(riff.data(), riff.size()) || std::string_view(riff.data(), 4) != "RIFF" ||
+      std::string_view(riff.data() + 8, 4) != "WAVE") {
+    throw ContentError("this is not a WAV sound: save it as one");
+  }
+  for (std::uintmax_t at = riff.size(); at + kChunkHeader <= size;) {
+    std::array<char, kChunkHeader> chunk{};
+    stream.seekg(static_cast<std::streamoff>(at));
+    if (!stream.read(chunk.data(), chunk.size())) break;
+    const std::uint32_t length = Number(std::span(chunk).subspan(4));
+    if (std::string_view(chunk.data(), 4) == "data") {
+      const std::uintmax_t held = size - at - kChunkHeader;
+      if (length > held) {
+        throw ContentError(
+            Format("the sound is cut short: the file holds {0} of its {1} bytes; make it again whole", held, length));
+      }
+      return;
+    }
+    at += kChunkHeader + length + length % 2;
+  }
+  throw ContentError("the WAV file holds no sound: make it again whole");
+}
+
 }  // namespace
 
 AudioSystem::AudioSystem() {
@@ -53,6 +94,7 @@ AudioSystem::~AudioSystem() {
 }
 
 std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::filesystem::path& file) const {
+  CheckWave(file);
   SDL_AudioSpec format;
   Uint8* bytes = nullptr;
   Uint32 length = 0;

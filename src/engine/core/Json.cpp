@@ -67,8 +67,12 @@ class Json::Builder final : public nlohmann::json_sax<nlohmann::json> {
   }
 
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
-    const std::string message = error.what();
-    throw FormatError(message.substr(message.find(']') + 2));  // After the library's own code for the error.
+    std::string message = error.what();
+    message.erase(0, message.find(']') + 2);  // The library's own code for the error.
+    // What the library last read would repeat the bytes that are not text.
+    if (message.find("ill-formed UTF-8") != message.npos)
+      message = message.substr(0, message.find(": ")) + ": a byte that is not UTF-8: save the file as UTF-8";
+    throw FormatError(message);
   }
 
  private:

@@ -58,6 +58,28 @@ void RunFrames(Runtime& runtime, const Window& window) {
 
 }  // namespace
 
+namespace {
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text.append(text.empty() ? "" : "\n").append(line);
+  return text;
+}
+
+}  // namespace
+
+BrokenContentError::BrokenContentError(std::vector<std::string> faults)
+    : ContentError(Lines(faults)), faults(std::move(faults)) {}
+
+void RefuseBrokenContent() {
+  std::vector<std::string> faults = AssetLibrary::Current().Check();
+  if (!faults.empty()) throw BrokenContentError(std::move(faults));
+}
+
+void Report(const BrokenContentError& error) {
+  for (const std::string& fault : error.faults) Log::Error(fault);
+}
+
 int RunInWindow(int argc, char** argv, std::function<void(TypeRegistry&)> registerTypes, bool isDevelopmentBuild) {
   HostOptions options;
   if (const auto status = options.Parse(argc, argv)) return *status;
@@ -71,6 +93,7 @@ int RunInWindow(int argc, char** argv, std::function<void(TypeRegistry&)> regist
                      .version = std::string(HostOptions::Version()),
                      .isDevelopmentBuild = isDevelopmentBuild,
                      .seed = std::random_device()()});
+    RefuseBrokenContent();
     const Window& window = Graphics::Current().OpenWindow(kWindowTitle, options.size);
     // Content that does not load would leave the player on a screen with no way on. The log has said why.
     const Log::Observer contentWatch([](LogKind kind, std::string_view text) {
@@ -81,6 +104,9 @@ int RunInWindow(int argc, char** argv, std::function<void(TypeRegistry&)> regist
     RunFrames(runtime, window);
     runtime.Close();
     return isContentBroken ? EXIT_FAILURE : EXIT_SUCCESS;
+  } catch (const BrokenContentError& error) {
+    Report(error);
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     Log::Error(error.what());
     return EXIT_FAILURE;

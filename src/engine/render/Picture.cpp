@@ -3,9 +3,11 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/render/Sdl.h"
@@ -36,12 +38,114 @@ bool ParseNumbers(std::string_view text, std::span<float> numbers) {
   return text.find_first_not_of(kSeparators) == std::string_view::npos;
 }
 
+/// Refuses a text that is not well-formed XML, such as a file cut short, which the drawing library would draw in part
+/// without a word. Entities and the names' alphabet are left to it.
+class XmlChecker {
+ public:
+  explicit XmlChecker(std::string_view text) : _text(text) {}
+
+  void Check() {
+    bool hasRoot = false;
+    while (_at < _text.size()) {
+      const std::size_t open = _text.find('<', _at);
+      if (open == _text.npos) break;
+      _at = open;
+      if (Starts("<?")) {
+        SkipPast("?>");
+      } else if (Starts("<!--")) {
+        SkipPast("-->");
+      } else if (Starts("<![CDATA[")) {
+        SkipPast("]]>");
+      } else if (Starts("<!")) {
+        SkipPast(">");
+      } else if (Starts("</")) {
+        _at += 2;
+        const std::string_view name = Name();
+        SkipBlanks();
+        Expect('>');
+        if (_open.empty()) Fail(fmt::format("</{}> closes nothing that is open", name));
+        if (_open.back() != name) Fail(fmt::format("</{}> before <{}> is closed", name, _open.back()));
+        _open.pop_back();
+      } else {
+        ++_at;
+        if (_open.empty() && hasRoot) Fail("a second root element");
+        hasRoot = true;
+        const std::string_view name = Name();
+        if (ReadAttributes()) _open.push_back(name);
+      }
+    }
+    if (!_open.empty()) Fail(fmt::format("the file ends before <{}> is closed", _open.back()));
+    if (!hasRoot) Fail("there is no element");
+  }
+
+ private:
+  static constexpr std::string_view kNameEnd = " \t\r\n/>=<\"'";
+
+  bool Starts(std::string_view prefix) const { return _text.substr(_at).starts_with(prefix); }
+
+  void SkipPast(std::string_view end) {
+    const std::size_t found = _text.find(end, _at);
+    if (found == _text.npos) Fail(fmt::format("the file ends before \"{}\"", end));
+    _at = found + end.size();
+  }
+
+  void SkipBlanks() { _at = std::min(_text.size(), _text.find_first_not_of(kBlanks, _at)); }
+
+  std::string_view Name() {
+    const std::size_t end = std::min(_text.size(), _text.find_first_of(kNameEnd, _at));
+    if (end == _at) Fail(_at < _text.size() ? fmt::format("'{}' where a name should be", _text[_at]) : "the file ends");
+    const std::size_t begin = std::exchange(_at, end);
+    return _text.substr(begin, end - begin);
+  }
+
+  void Expect(char wanted) {
+    if (_at >= _text.size()) Fail(fmt::format("the file ends where '{}' should be", wanted));
+    if (_text[_at] != wanted) Fail(fmt::format("'{}' where '{}' should be", _text[_at], wanted));
+    ++_at;
+  }
+
+  /// Answers whether the element stays open, that is, whether it does not end in "/>".
+  bool ReadAttributes() {
+    for (;;) {
+      SkipBlanks();
+      if (Starts("/>")) {
+        _at += 2;
+        return false;
+      }
+      if (Starts(">")) {
+        ++_at;
+        return true;
+      }
+      Name();
+      SkipBlanks();
+      Expect('=');
+      SkipBlanks();
+      if (_at >= _text.size() || (_text[_at] != '"' && _text[_at] != '\'')) Expect('"');
+      const char quote = _text[_at++];
+      const std::size_t end = _text.find(quote, _at);
+      if (end == _text.npos) Fail("the file ends inside a value");
+      if (_text.substr(_at, end - _at).find('<') != _text.npos) Fail("'<' inside a value");
+      _at = end + 1;
+    }
+  }
+
+  [[noreturn]] void Fail(std::string_view reason) const {
+    const auto line = 1 + std::count(_text.begin(), _text.begin() + static_cast<std::ptrdiff_t>(_at), '\n');
+    throw FormatError(fmt::format("this is not well-formed XML: line {}: {}", line, reason));
+  }
+
+  std::string_view _text;
+  std::size_t _at = 0;
+  std::vector<std::string_view> _open;
+};
+
 class SvgPicture final : public Picture {
  public:
   explicit SvgPicture(std::string text) : _text(std::move(text)) {
     _rootBegin = _text.find("<svg");
     _rootEnd = _text.find('>', _rootBegin);
     if (_rootEnd == std::string::npos) throw FormatError("this is not an SVG picture");
+    XmlChecker(_text).Check();
     if (_text[_rootEnd - 1] == '/') --_rootEnd;
     if (!ReadAttribute("viewBox", _viewBox)) {
       ReadAttribute("width", std::span(_viewBox).subspan(2, 1));

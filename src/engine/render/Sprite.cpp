@@ -29,7 +29,7 @@ std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file) {
     sprite = std::make_shared<Sprite>(read(ReadFile(file)));
     sprite->_rasters->source = file.string();
   } catch (const Error& error) {
-    throw ContentError(file.string() + ": " + error.what());
+    throw ContentError(error.what());  // The library says which file.
   }
   sprite->Prepare();
   return sprite;

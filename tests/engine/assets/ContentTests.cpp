@@ -103,6 +103,22 @@ TEST_F(Content, AVariantOfAnAssetStatesOnlyItsDifferences) {
   EXPECT_EQ(ToJson(*tuning).Dump(), R"({"range":{"Min":2,"Max":7},"mood":1})");
 }
 
+TEST_F(Content, AnAssetWrittenInPlaceChangesTheBasesOneOrTakesABaseOfItsOwn) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"({"base": "Arm", "Limb": {"tuning": {"range": {"Max": 7}}}})", R"({"range":{"Min":2,"Max":7},"mood":0})"},
+      {R"({"base": "Arm", "Limb": {"tuning": {"base": "Soft", "mood": "Angry"}}})",
+       R"({"range":{"Min":2,"Max":3},"mood":1})"},
+      {R"({"base": "Arm", "Limb": {"tuning": {"type": "Tuning", "mood": "Angry"}}})",
+       R"({"range":{"Min":2,"Max":3},"mood":1})"},
+      {R"({"Limb": {"tuning": {"range": {"Max": 7}}}})", R"({"range":{"Min":0,"Max":7},"mood":0})"},
+  };
+  for (const auto& [json, tuning] : cases) {
+    const auto gunner = Instantiate<Limb>(std::dynamic_pointer_cast<ObjectTemplate>(Load(json)));
+    EXPECT_EQ(ToJson(*gunner->tuning).Dump(), tuning) << json;
+    EXPECT_EQ(ToJson(*AssetLibrary::Current().Load<Tuning>("Soft")).Dump(), R"({"range":{"Min":2,"Max":3},"mood":0})");
+  }
+}
+
 TEST_F(Content, AMistakeIsRefusedWithItsFilePlaceAndReason) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {R"({"children": {"Rig": {"children": {"Torso": {"Limb": {"muscleForse": 1}}}}}})",
@@ -124,7 +140,7 @@ TEST_F(Content, AMistakeIsRefusedWithItsFilePlaceAndReason) {
   for (const auto& [json, complaint] : cases) {
     const auto load = [this, text = json] { Load(text); };
     EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(
-                          HasSubstr("content/fighters/Gunner.json: " + std::string(complaint))));
+                          HasSubstr((_folder.Path() / "fighters/Gunner.json: ").string() + std::string(complaint))));
   }
 }
 

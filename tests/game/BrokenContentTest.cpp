@@ -1,0 +1,163 @@
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "gmock/gmock.h"
+
+#include "engine/host/Host.h"
+#include "playtest/Playtest.h"
+#include "support/TempFolder.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+/// A copy of the shipped content, to be broken.
+class ContentCopy {
+ public:
+  ContentCopy() { fs::copy(HostOptions::ShippedContent(), _folder.Path(), fs::copy_options::recursive); }
+
+  const fs::path& Path() const { return _folder.Path(); }
+
+  void Replace(const fs::path& file, std::string_view before, std::string_view after) const {
+    std::string text = _folder.Read(file);
+    const std::size_t at = text.find(before);
+    ASSERT_NE(at, text.npos) << file << " has no " << before;
+    _folder.Write(file, text.replace(at, before.size(), after));
+  }
+  void Write(const fs::path& file, std::string_view bytes) const { _folder.Write(file, bytes); }
+
+ private:
+  TempFolder _folder;
+};
+
+/// A WAV file whose header promises a second of sound, of which only `heldBytes` are there.
+std::string CutWave(std::uint32_t heldBytes) {
+  constexpr std::uint32_t kPromised = 88200;
+  const auto number = [](std::uint32_t value, int bytes) {
+    std::string text;
+    for (int i = 0; i < bytes; ++i) text += static_cast<char>(value >> (8 * i) & 0xFF);
+    return text;
+  };
+  return "RIFF" + number(36 + kPromised, 4) + "WAVEfmt " + number(16, 4) + number(1, 2) + number(1, 2) +
+         number(44100, 4) + number(88200, 4) + number(2, 2) + number(16, 2) + "data" + number(kPromised, 4) +
+         std::string(heldBytes, '\0');
+}
+
+/// What a start finds wrong, and whatever else it writes to the log.
+struct Refusal {
+  std::vector<std::string> faults;
+  std::vector<std::string> logged;
+};
+
+Refusal Start(const fs::path& content) {
+  Refusal refusal;
+  const Log::Observer listener([&](LogKind, std::string_view line) { refusal.logged.emplace_back(line); });
+  try {
+    Playtest game({.contentFolder = content, .checksContent = true});
+  } catch (const BrokenContentError& error) {
+    refusal.faults = error.faults;
+  }
+  return refusal;
+}
+
+TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
+  const struct {
+    const char* what;
+    std::function<void(const ContentCopy&)> breakIt;
+    std::vector<std::string> faults;
+  } cases[] = {
+      {"a misspelt field of a mission",
+       [](const auto& copy) { copy.Replace("missions/Mission1-1.json", "\"EnemySpawnDelay\"", "\"EnemySpawnDelai\""); },
+       {R"(missions/Mission1-1.json: MissionConfig has no field "EnemySpawnDelai" (did you mean "EnemySpawnDelay"?))"}},
+      {"every misspelt field of a record",
+       [](const auto& copy) {
+         copy.Replace("arenas/ArenaStreet.json", "\"_rows\"", "\"_rowz\"");
+         copy.Replace("arenas/ArenaStreet.json", "\"ArenaMap\": {", "\"ArenaMap\": {\"_gap\": 1, ");
+       },
+       {R"(arenas/ArenaStreet.json: ArenaMap has no field "_gap")",
+        R"(arenas/ArenaStreet.json: ArenaMap has no field "_rowz" (did you mean "_rows"?))"}},
+      {"a field of an enemy's weapon written in place, which many missions name",
+       [](const auto& copy) { copy.Replace("enemies/EnemyGunner.json", "\"BulletSpeed\"", "\"BulletSpeeed\""); },
+       {R"(enemies/EnemyGunner.json: _rangedWeapon.Config: RangedWeaponConfig has no field "BulletSpeeed" )"
+        R"((did you mean "BulletSpeed"?))"}},
+      {"a base that every enemy builds on",
+       [](const auto& copy) { copy.Replace("enemies/Enemy.json", "\"MaxHealth\"", "\"MaxHealht\""); },
+       {R"(enemies/Enemy.json: _config.Health: CharacterHealthConfig has no field "MaxHealht" )"
+        R"((did you mean "MaxHealth"?))"}},
+      {"a popup's template",
+       [](const auto& copy) {
+         copy.Replace("campaign/mainmenu/AIManifestoPopup.json", "\"AI MANIFESTO\"",
+                      "\"AI MANIFESTO\", \"fontSiz\": 3");
+       },
+       {R"(campaign/mainmenu/AIManifestoPopup.json: Panel/Title: Text has no field "fontSiz" (did you mean "fontSize"?))"}},
+      {"a mission without waves",
+       [](const auto& copy) {
+         copy.Write("missions/Mission1-1.json", R"({"type": "MissionConfig", "LevelLayout": "ArenaStreet",
+             "Background": "art/backgrounds/DuskDistrict.svg", "Waves": []})");
+       },
+       {R"(missions/Mission1-1.json: "Waves" must not be empty: a mission without enemies is won at once; give it a wave)"}},
+      {"negative delays and amounts",
+       [](const auto& copy) {
+         copy.Write("missions/Mission1-1.json", R"({"type": "MissionConfig", "LevelLayout": "ArenaStreet",
+             "Background": "art/backgrounds/DuskDistrict.svg", "EnemySpawnDelay": -1, "Waves": [
+               {"Delay": -2, "Enemies": [{"Type": "EnemyGunner", "Amount": 1}]},
+               {"Delay": 1, "Enemies": [{"Type": "EnemyGunner", "Amount": -3}]}]})");
+       },
+       {"missions/Mission1-1.json: Waves[0]: Delay must not be negative: 0 opens the wave's first capsule at once",
+        "missions/Mission1-1.json: Waves[1]: Enemies[0]: Amount must not be negative: it counts capsules, and 0 places "
+        "none",
+        "missions/Mission1-1.json: EnemySpawnDelay must not be negative: 0 opens a wave's capsules one a step"}},
+      {"negative health",
+       [](const auto& copy) {
+         copy.Replace("enemies/Enemy.json", "\"HealthRecoveryDelay\": 5", "\"HealthRecoveryDelay\": -5");
+       },
+       {"enemies/Enemy.json: _config: Health: HealthRecoveryDelay must not be negative: 0 heals at once"}},
+      {"a background that is not XML",
+       [](const auto& copy) { copy.Write("art/backgrounds/DuskDistrict.svg", "<svg><<<not xml"); },
+       {"art/backgrounds/DuskDistrict.svg: this is not well-formed XML: line 1: '<' where a name should be"}},
+      {"a picture cut off half way",
+       [](const auto& copy) {
+         copy.Write("art/backgrounds/DuskDistrict.svg", "<svg viewBox=\"0 0 10 10\">\n<g>\n<path d=\"M0 0h10v");
+       },
+       {"art/backgrounds/DuskDistrict.svg: this is not well-formed XML: line 3: the file ends inside a value"}},
+      {"a sound cut short",
+       [](const auto& copy) { copy.Write("audio/effects/AllyKilled.wav", CutWave(882)); },
+       {"audio/effects/AllyKilled.wav: the sound is cut short: the file holds 882 of its 88200 bytes; make it again "
+        "whole"}},
+      {"a sound that is not one",
+       [](const auto& copy) { copy.Write("audio/effects/AllyKilled.wav", "hello"); },
+       {"audio/effects/AllyKilled.wav: this is not a WAV sound: save it as one"}},
+      {"a template's text that is not UTF-8",
+       [](const auto& copy) {
+         copy.Replace("campaign/mainmenu/AIManifestoPopup.json", "AI MANIFESTO", "AI MANIF\xFFSTO");
+       },
+       {"campaign/mainmenu/AIManifestoPopup.json: parse error at line 5, column 47: a byte that is not UTF-8: save the "
+        "file as UTF-8"}},
+      {"a text file that is not UTF-8",
+       [](const auto& copy) { copy.Write("shell/Tips.txt", "Jump\nand fl\xC3y"); },
+       {"shell/Tips.txt: line 2: a byte that is not UTF-8: save the text as UTF-8"}},
+  };
+  for (const auto& broken : cases) {
+    SCOPED_TRACE(broken.what);
+    const ContentCopy copy;
+    broken.breakIt(copy);
+    std::vector<std::string> expected;
+    for (const std::string& fault : broken.faults) expected.push_back((copy.Path() / fault).generic_string());
+
+    const Refusal refusal = Start(copy.Path());
+    EXPECT_THAT(refusal.faults, testing::ElementsAreArray(expected));
+    EXPECT_THAT(refusal.logged, testing::IsEmpty());
+  }
+}
+
+TEST(BrokenContent, TheShippedContentStarts) {
+  const Refusal refusal = Start(HostOptions::ShippedContent());
+  EXPECT_THAT(refusal.faults, testing::IsEmpty());
+  EXPECT_THAT(refusal.logged, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Testing
