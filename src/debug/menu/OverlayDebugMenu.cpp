@@ -27,7 +27,7 @@ void OverlayDebugMenu::SetIsVisible(bool isVisible) {
   // its background stays a moment longer, clear, so that the game under it takes none either.
   Common::UI::HoldOffTouches(GetSceneObject());
   _background->SetActive(true);
-  _background->GetComponent<CanvasGroup>()->SetAlpha(isVisible ? 1 : 0);
+  if (const Ref<CanvasGroup> clearing = _background->GetComponent<CanvasGroup>()) clearing->SetAlpha(isVisible ? 1 : 0);
 }
 
 void OverlayDebugMenu::OnClick(const PointerEvent& eventData) {
