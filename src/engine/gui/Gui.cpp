@@ -146,7 +146,7 @@ void Gui::BeginPass(bool takesFingers) {
 
 void Gui::FollowFinger(bool takesFingers) {
   const std::optional<Finger> before = std::exchange(_finger, std::nullopt);
-  // Let go of now, a finger is never taken again, since only one that has just come down is.
+  // A finger let go of here is not taken up again: only one that has just come down is taken.
   if (!takesFingers) return;
   for (const Touch& touch : Input::Touches()) {
     const Vector2 position = FlipY(touch.position);
