@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "debug/menu/ImGuiColumnLayout.h"
@@ -6,6 +7,8 @@
 #include "debug/menu/OverlayDebugMenu.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEvent.h"
 #include "shell/entry/GameTypes.h"
 #include "support/EngineTest.h"
 #include "support/Interface.h"
@@ -83,9 +86,14 @@ class Overlay : public EngineTest {
       if (chain.size() > 1) chain[chain.size() - 2]->SelectedSubmenu = chain.back().get();
     }
     overlay->SetTopLevelMenu(chain.front());
-    overlay->SetIsVisible(true);
-    RunFrames(2);
+    Show();
     return chain;
+  }
+
+  /// Past the moment in which it takes no touch.
+  void Show() {
+    overlay->SetIsVisible(true);
+    Wait(0.5);
   }
 
   /// In pixels from the bottom left.
@@ -157,8 +165,7 @@ TEST_F(Overlay, AnyMenuOfTheTreeCanCloseItAndATapBesideTheColumnsDoesToo) {
   unseen->HideWholeDebugMenu();
   RunFrames(2);
   EXPECT_FALSE(overlay->IsVisible());
-  overlay->SetIsVisible(true);
-  RunFrames(2);
+  Show();
   EXPECT_TRUE(overlay->IsVisible());
 
   TapAt(*this, AreaOf("A content").value().Center());
@@ -181,8 +188,7 @@ TEST_F(Overlay, ContentTallerThanItsColumnScrollsFromThePassAfter) {
 TEST_F(Overlay, DropdownsThatShareAListOpenApart) {
   const auto choices = std::make_shared<Choices>();
   overlay->SetTopLevelMenu(choices);
-  overlay->SetIsVisible(true);
-  RunFrames(2);
+  Show();
   EXPECT_EQ(choices->groupIndex, 0);
   EXPECT_TRUE(choices->groupChanged);
 
@@ -192,6 +198,67 @@ TEST_F(Overlay, DropdownsThatShareAListOpenApart) {
   EXPECT_EQ(choices->first, 0);
   EXPECT_EQ(choices->second, 2);
   EXPECT_FALSE(choices->SelectedSubmenu);
+}
+
+/// Counts the clicks of a button of the game, under the overlay where its columns leave room.
+class Beneath final : public Engine::Component, public Engine::IPointerHandler {
+ public:
+  void OnPointerClick(const Engine::PointerEvent&) override { ++clicks; }
+  int clicks = 0;
+};
+
+TEST_F(Overlay, ItTakesNoFingerForAMomentAsItComesNorDoesTheGameAsItGoes) {
+  const auto beneath = Spawn(R"({"rect": {}, "Canvas": {},
+      "children": {"Button": {"rect": {"anchor": "Bottom", "size": [600, 200]}, "Image": {}}}})")
+                           ->Child(0)
+                           .AddComponent<Beneath>();
+  const auto choices = std::make_shared<Choices>();
+  overlay->SetTopLevelMenu(choices);
+  Show();
+  // The second button of the group, and a spot of the game well below the columns.
+  const Engine::Vector2 y = AreaOf("y").value().Center();
+  const Engine::Vector2 game{Engine::Screen::Size().x / 2, 50};
+  ASSERT_EQ(Engine::EventSystem::PressTargetAt(game), &overlay->GetSceneObject());
+  overlay->SetIsVisible(false);
+  Wait(0.5);
+  ASSERT_EQ(Engine::EventSystem::PressTargetAt(game), &beneath->GetSceneObject());
+
+  using Step = std::function<void()>;
+  const Step show = [this] { overlay->SetIsVisible(true); };
+  const Step hide = [this] { overlay->SetIsVisible(false); };
+  const Step settle = [this] { Wait(0.5); };
+  const auto frames = [this](int count) { return [this, count] { RunFrames(count); }; };
+  const struct {
+    const char* name;
+    std::vector<Step> before, whileDown;
+    bool onColumn;
+    int picked, clicks;
+  } cases[] = {
+      {"shown a while", {show, settle}, {}, true, 1, 0},
+      {"just shown", {show, frames(1)}, {}, true, 0, 0},
+      {"shown three frames ago", {show, frames(3)}, {}, true, 0, 0},
+      {"shown ten frames ago", {show, frames(10)}, {}, true, 0, 0},
+      {"shown while the finger was down", {}, {show, settle}, true, 0, 0},
+      {"hidden a while", {show, settle, hide, settle}, {}, false, 0, 1},
+      {"just hidden", {show, settle, hide, frames(1)}, {}, false, 0, 0},
+      {"hidden ten frames ago", {show, settle, hide, frames(10)}, {}, false, 0, 0},
+      {"hidden and shown again while the finger was down", {show, settle}, {hide, settle, show, settle}, true, 0, 0},
+  };
+  for (const auto& [name, before, whileDown, onColumn, picked, clicks] : cases) {
+    choices->groupIndex = 0;
+    beneath->clicks = 0;
+    for (const Step& step : before) step();
+    const Engine::Vector2 at = onColumn ? y : game;
+    Engine::InputFeed::TouchDown(0, at);
+    RunFrame();
+    for (const Step& step : whileDown) step();
+    Engine::InputFeed::TouchUp(0, at);
+    RunFrames(3);
+    EXPECT_EQ(choices->groupIndex, picked) << name;
+    EXPECT_EQ(beneath->clicks, clicks) << name;
+    hide();
+    settle();
+  }
 }
 
 TEST_F(Overlay, OnlyEnoughFingersSwipingOneWayOpenIt) {

@@ -5,6 +5,7 @@
 #include "battle/joystick/JoyStick.h"
 #include "battle/waves/CapsulesSpawner.h"
 #include "campaign/rewardsscreen/RewardsScreenPayload.h"
+#include "debug/menu/OverlayDebugMenu.h"
 #include "dialogs/DialogLauncher.h"
 #include "dialogs/model/DialogService.h"
 #include "engine/assets/Fields.h"
@@ -32,6 +33,9 @@ struct WayOut {
   std::optional<std::vector<std::string>> behind;
   /// Shown once it has gone.
   std::function<std::string(Feature::Dialogs::DialogService&)> then;
+  /// Played in the development build, whose overlay opens over the screen once the buttons have been found: the way
+  /// out is then a tap beside its columns.
+  bool isUnderOverlay = false;
 };
 
 void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
@@ -157,17 +161,28 @@ const WayOut kWaysOut[] = {
      "Back",
      "Back",
      {{"PLAY"}}},
+    {"DevelopmentOverlay", {}, {}, "PLAY", "PLAY", {{}}, {}, true},
 };
 
 TEST_P(Leaving, ATapJustAfterwardsWhereAButtonWasPressesNothing) {
   const auto& [way, frames] = GetParam();
+  if (way.isUnderOverlay) {
+    setup.isDevelopmentBuild = true;
+    Restart();
+  }
   if (way.prepare) {
     way.prepare(Save());
     CommitAndRestart();
   }
   Go(way.into);
   const Engine::Vector2 spot = Spot(way.spot).point;
-  TapAt(*game, Spot(way.out).point);
+  const Engine::Vector2 out = Spot(way.out).point;
+  if (way.isUnderOverlay) {
+    PressKey(*game, *Engine::KeyFromName("F1"));
+    game->Wait(1);
+    ASSERT_TRUE(Engine::Scene::Current().Find<Quillfen::DebugMenu::Implementation::OverlayDebugMenu>()->IsVisible());
+  }
+  TapAt(*game, out);
   const std::string before = Saved();
   game->RunFrames(frames - 1);
   TapAt(*game, spot);

@@ -5,6 +5,9 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/PointerEvent.h"
+#include "engine/ui/TouchGuard.h"
+#include "engine/ui/UIElement.h"
+#include "framework/ui/ScreenTouches.h"
 
 namespace Quillfen::DebugMenu::Implementation {
 
@@ -18,11 +21,17 @@ void OverlayDebugMenu::Describe(Fields& fields) {
 }
 
 void OverlayDebugMenu::SetIsVisible(bool isVisible) {
+  if (isVisible == _isVisible) return;
   _isVisible = isVisible;
-  _background->SetActive(isVisible);
+  // Coming or going, it holds fingers off as a popup does: for its first moment it answers none, and once it has gone
+  // its background stays a moment longer, clear, so that the game under it takes none either.
+  Common::UI::HoldOffTouches(GetSceneObject());
+  _background->SetActive(true);
+  if (const Ref<CanvasGroup> clearing = _background->GetComponent<CanvasGroup>()) clearing->SetAlpha(isVisible ? 1 : 0);
 }
 
 void OverlayDebugMenu::OnClick(const PointerEvent& eventData) {
+  if (!_isVisible) return;
   const Vector2 point =
       _matrix.Inverse().TransformVector({eventData.position.x, Screen::Size().y - eventData.position.y});
   const bool isOnColumn = std::ranges::any_of(_submenusBuffer, [&](const Ref<DebugSubmenu>& submenu) {
@@ -34,6 +43,7 @@ void OverlayDebugMenu::OnClick(const PointerEvent& eventData) {
 
 void OverlayDebugMenu::OnGui(Gui& gui) {
   if (_topLevelMenu && _isVisible && TakeHideRequests(*_topLevelMenu)) SetIsVisible(false);
+  if (!_isVisible && _background->IsActiveSelf() && TouchGuard::Admits(GetSceneObject())) _background->SetActive(false);
 
   _submenusBuffer.clear();
   for (Ref<DebugSubmenu> menu = _isVisible ? _topLevelMenu.get() : nullptr; menu; menu = menu->SelectedSubmenu) {

@@ -24,7 +24,8 @@ namespace Implementation {
 class ImGuiSectionDrawer;
 struct ImGuiSizeSettings;
 
-/// Shows the chain of opened debug submenus as columns over the game. It starts hidden.
+/// Shows the chain of opened debug submenus as columns over the game. It starts hidden. Like a popup, it takes no
+/// touch for its first moment, nor does the game under it for a moment after it has gone.
 class OverlayDebugMenu final : public Engine::GuiRenderer, public IOverlayDebugMenu {
  public:
   const std::shared_ptr<DebugSubmenu>& TopLevelMenu() const { return _topLevelMenu; }

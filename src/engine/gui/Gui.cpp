@@ -7,6 +7,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Utf8.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/TouchGuard.h"
 
 namespace Engine {
 namespace {
@@ -132,18 +134,20 @@ void Gui::EndScrollView() {
   _scroll = {};
 }
 
-void Gui::BeginPass() {
+void Gui::BeginPass(bool takesFingers) {
   _shapes.clear();
   _widgets.clear();
   _textFieldCount = 0;
   matrix = {};
   color = {};
   EndScrollView();
-  FollowFinger();
+  FollowFinger(takesFingers);
 }
 
-void Gui::FollowFinger() {
+void Gui::FollowFinger(bool takesFingers) {
   const std::optional<Finger> before = std::exchange(_finger, std::nullopt);
+  // A finger let go of here is not taken up again: only one that has just come down is taken.
+  if (!takesFingers) return;
   for (const Touch& touch : Input::Touches()) {
     const Vector2 position = FlipY(touch.position);
     if (before && !before->isLifted && touch.fingerId == before->id) {
@@ -216,7 +220,7 @@ void Gui::DrawControl(const Rect& area, std::string_view text, const GuiStyle& s
 Rect GuiRenderer::Bounds() const { return Rect::FromCorners({}, Screen::Size()); }
 
 void GuiRenderer::OnLateFrame() {
-  _gui.BeginPass();
+  _gui.BeginPass(TouchGuard::Admits(GetSceneObject()));
   OnGui(_gui);
 }
 

@@ -75,8 +75,9 @@ class Gui {
     bool isOnSlider = false;
   };
 
-  void BeginPass();
-  void FollowFinger();
+  /// While a `TouchGuard` holds the renderer off, the widgets hear no finger, and none that was down meanwhile.
+  void BeginPass(bool takesFingers);
+  void FollowFinger(bool takesFingers);
   void Draw(DrawList& list);
   Rect ToPixels(const Rect& area) const;
   bool StartedOn(const Rect& area) const;
@@ -98,7 +99,8 @@ class Gui {
   std::optional<int> _focusedTextField;
 };
 
-/// The base of a component that draws widgets over the whole game. `OnGui` runs once a frame, drawn or not.
+/// The base of a component that draws widgets over the whole game. `OnGui` runs once a frame, drawn or not. Its
+/// widgets read the fingers themselves, but not while a `TouchGuard` on its object or above it holds them off.
 class GuiRenderer : public Renderer {
  public:
   const Gui& GetGui() const { return _gui; }
