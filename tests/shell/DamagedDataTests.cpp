@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/Errors.h"
 #include "engine/host/DataFolderLock.h"
 #include "playtest/Playtest.h"
 #include "shell/identity/InstallationTokenProvider.h"
@@ -159,6 +160,14 @@ TEST_F(DamagedData, ThePlayerIsNeverLockedOutAndIsToldOfProgressThatIsNotSaved) 
     EXPECT_THAT(errors, Contains(HasSubstr(it.error)));
     EXPECT_THAT(errors, Not(Contains(HasSubstr(it.money.empty() ? "nothing will be saved" : "cannot be used"))));
   }
+}
+
+// Unlike a folder that cannot be written, which the table starts on.
+TEST_F(DamagedData, OnlyASecondCopyIsKeptOutOfTheDataFolder) {
+  Start();
+  EXPECT_THROW(Engine::DataFolderLock{data.Path()}, Engine::IoError);
+  Stop();
+  EXPECT_NO_THROW(Engine::DataFolderLock{data.Path()});
 }
 
 }  // namespace
