@@ -14,6 +14,7 @@ namespace {
 using Feature::SaveFile::SaveFileService;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 constexpr char kSave[] =
@@ -82,8 +83,8 @@ TEST_F(DamagedData, ThePlayerIsNeverLockedOutAndIsToldOfProgressThatIsNotSaved) 
   const std::string notSaved = "PROGRESS NOT SAVED / ";
   const std::string trying = ". The game saves again as soon as it can.";
   const std::string held = ". It is left as it is, and nothing is saved until the game starts again.";
-  const std::string tempInTheWay = notSaved + "Cannot open GameProgress.json.pertmp: Is a directory" + trying;
-  const std::string journalInTheWay = notSaved + "Cannot open GameProgress.json.per: Is a directory" + trying;
+  const std::string tempInTheWay = notSaved + "Cannot remove GameProgress.json.pertmp: Is a directory" + trying;
+  const std::string journalInTheWay = notSaved + "Cannot remove GameProgress.json.per: Is a directory" + trying;
   const std::string savedAgain = "PROGRESS SAVED AGAIN / Everything up to now is saved.";
   const std::string afresh =
       "PROGRESS STARTS AFRESH / The save file is damaged, and is kept as GameProgress.json.damaged.";
@@ -97,7 +98,7 @@ TEST_F(DamagedData, ThePlayerIsNeverLockedOutAndIsToldOfProgressThatIsNotSaved) 
     std::string money;                 // On the menu at the start, and after the wins and a restart.
     std::vector<std::string> notices;  // On the first screen, and after each commit.
     std::string moneyAfterRestart;
-    std::string error;  // Among the lines of the log.
+    std::string error;  // Among the lines of the log; none when empty.
     std::string after;  // Holds of the data folder at the end.
   } cases[] = {
       // clang-format off
@@ -109,6 +110,9 @@ TEST_F(DamagedData, ThePlayerIsNeverLockedOutAndIsToldOfProgressThatIsNotSaved) 
        "GameProgress.json.per: Is a directory", ""},
       {kSave, "", "mkdir GameProgress.json.pertmp", "rmdir GameProgress.json.pertmp", "MainMenuState", "1250",
        {"", tempInTheWay, savedAgain}, "1450", "GameProgress.json could not be saved", ""},
+      // A journal that cannot be read, as one left by another user: it is outdone by the next save, which works.
+      {kSave, "ln -s GameProgress.json.pertmp GameProgress.json.pertmp", "", "", "MainMenuState", "1250", {"", ""},
+       "1350", "", "test ! -e GameProgress.json.pertmp"},
       // A save that cannot be read may be whole for someone who can read it.
       {kSave, "mv GameProgress.json save && mkdir GameProgress.json && mv save GameProgress.json/", "", "", tutorial, "",
        {notSaved + "Cannot read GameProgress.json: Is a directory" + held}, "", "The save file cannot be read",
@@ -157,7 +161,11 @@ TEST_F(DamagedData, ThePlayerIsNeverLockedOutAndIsToldOfProgressThatIsNotSaved) 
     EXPECT_EQ(notices, it.notices);
     Stop();
     Shell(it.after);
-    EXPECT_THAT(errors, Contains(HasSubstr(it.error)));
+    if (it.error.empty()) {
+      EXPECT_THAT(errors, IsEmpty());
+    } else {
+      EXPECT_THAT(errors, Contains(HasSubstr(it.error)));
+    }
     EXPECT_THAT(errors, Not(Contains(HasSubstr(it.money.empty() ? "nothing will be saved" : "cannot be used"))));
   }
 }

@@ -102,6 +102,8 @@ JournaledFiles::Path JournaledFiles::GetFilePath(const std::string& key) const {
 void JournaledFiles::WriteThroughTempFile(const std::string& key, std::string_view data) {
   const Path temp = GetTempFilePath(key);
   const Path metadata = GetMetadataFilePath(key);
+  // A journal that the last read could not judge, such as one left by another user, is outdone by this write.
+  RemoveLeftovers(key);
   WriteMetadataAsync(metadata, ContentHashKey, CalculateMD5ForContent(data));
   CompressAndWriteData(temp, data);
   if (!_files->Exists(temp)) throw IoError("Temporary file write operation failed.");
