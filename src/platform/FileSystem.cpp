@@ -99,7 +99,9 @@ void FileSystem::Rename(const Path& from, const Path& to) {
 }
 
 void FileSystem::Remove(const Path& file) {
-  if (unlink(file.c_str()) != 0 && errno != ENOENT) ThrowIfFailed({errno, std::generic_category()}, "remove", file);
+  // Where a folder on the way is a file, the file is not there either.
+  if (unlink(file.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR)
+    ThrowIfFailed({errno, std::generic_category()}, "remove", file);
 }
 
 void FileSystem::SyncFolder(const Path& folder) { OpenFile(folder, O_RDONLY | O_DIRECTORY).SyncAndClose(); }

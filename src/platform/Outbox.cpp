@@ -36,8 +36,10 @@ void Outbox::Flush() {
   if (_waiting.empty()) return;
   try {
     Write(std::exchange(_waiting, {}));
+    _isFailing = false;
   } catch (const std::exception& error) {
-    Log::Warning(Format("Analytics have been dropped. {0}", error.what()));
+    // A flush a line, on a folder that cannot be written, would fill the log with the same news.
+    if (!std::exchange(_isFailing, true)) Log::Warning(Format("Analytics have been dropped. {0}", error.what()));
   }
 }
 

@@ -21,7 +21,7 @@ class Outbox {
 
   /// Lines are written in batches.
   void Add(const Engine::Json& line);
-  /// What cannot be written is dropped, with a warning: analytics must never stop the game.
+  /// What cannot be written is dropped, with a warning for the first of a row: analytics must never stop the game.
   void Flush();
 
  private:
@@ -29,6 +29,7 @@ class Outbox {
 
   std::filesystem::path _file;
   std::string _waiting;
+  bool _isFailing = false;
 };
 
 }  // namespace Platform

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/Errors.h"
+#include "engine/host/DataFolderLock.h"
 #include "playtest/Playtest.h"
 #include "shell/identity/InstallationTokenProvider.h"
 #include "shell/savefile/SaveFileService.h"
@@ -12,6 +14,7 @@ namespace {
 using Feature::SaveFile::SaveFileService;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 constexpr char kSave[] =
@@ -24,8 +27,10 @@ class DamagedData : public testing::Test {
  protected:
   void TearDown() override { Stop(); }
 
+  /// As the game's own programs start: the data folder's lock first.
   void Start() {
     Stop();
+    lock.emplace(data.Path());
     game.emplace(Testing::HostSetup{.dataFolder = data.Path()});
   }
 
@@ -35,6 +40,7 @@ class DamagedData : public testing::Test {
     const std::vector<std::string> lines = game->TakeErrors();
     errors.insert(errors.end(), lines.begin(), lines.end());
     game.reset();
+    lock.reset();
   }
 
   /// Waits for the state, and for the loading screen to lift from it.
@@ -68,16 +74,20 @@ class DamagedData : public testing::Test {
   }
 
   Testing::TempFolder data;
+  std::optional<Engine::DataFolderLock> lock;
   std::optional<Testing::Playtest> game;
   std::vector<std::string> errors;
 };
 
 TEST_F(DamagedData, ThePlayerIsNeverLockedOutAndIsToldOfProgressThatIsNotSaved) {
-  const std::string notSaved = "PROGRESS NOT SAVED / Cannot open GameProgress.json.";
-  const std::string trying = ": Is a directory. The game saves again as soon as it can.";
-  const std::string tempInTheWay = notSaved + "pertmp" + trying;
-  const std::string journalInTheWay = notSaved + "per" + trying;
+  const std::string notSaved = "PROGRESS NOT SAVED / ";
+  const std::string trying = ". The game saves again as soon as it can.";
+  const std::string held = ". It is left as it is, and nothing is saved until the game starts again.";
+  const std::string tempInTheWay = notSaved + "Cannot remove GameProgress.json.pertmp: Is a directory" + trying;
+  const std::string journalInTheWay = notSaved + "Cannot remove GameProgress.json.per: Is a directory" + trying;
   const std::string savedAgain = "PROGRESS SAVED AGAIN / Everything up to now is saved.";
+  const std::string afresh =
+      "PROGRESS STARTS AFRESH / The save file is damaged, and is kept as GameProgress.json.damaged.";
   const std::string tutorial = "GameplayState";
   const struct Case {
     std::string save;
@@ -86,23 +96,37 @@ TEST_F(DamagedData, ThePlayerIsNeverLockedOutAndIsToldOfProgressThatIsNotSaved) 
     std::string repair;  // After that commit, before the next win's.
     std::string screen;
     std::string money;                 // On the menu at the start, and after the wins and a restart.
-    std::vector<std::string> notices;  // After each commit.
+    std::vector<std::string> notices;  // On the first screen, and after each commit.
     std::string moneyAfterRestart;
-    std::string error;  // Among the lines of the log.
+    std::string error;  // Among the lines of the log; none when empty.
+    std::string after;  // Holds of the data folder at the end.
   } cases[] = {
       // clang-format off
-      {kSave, "mkdir -p preferences/SecureStorage.json", "", "", "MainMenuState", "1250", {""}, "1350",
-       "The preferences could not be stored"},
-      {kSave, "mkdir GameProgress.json.pertmp", "", "", "MainMenuState", "1250", {tempInTheWay}, "1250",
-       "GameProgress.json.pertmp: Is a directory"},
-      {kSave, "mkdir GameProgress.json.per", "", "", "MainMenuState", "1250", {journalInTheWay}, "1250",
-       "GameProgress.json.per: Is a directory"},
+      {kSave, "mkdir -p preferences/SecureStorage.json", "", "", "MainMenuState", "1250", {"", ""}, "1350",
+       "The preferences could not be stored", ""},
+      {kSave, "mkdir GameProgress.json.pertmp", "", "", "MainMenuState", "1250", {tempInTheWay, ""}, "1250",
+       "GameProgress.json.pertmp: Is a directory", ""},
+      {kSave, "mkdir GameProgress.json.per", "", "", "MainMenuState", "1250", {journalInTheWay, ""}, "1250",
+       "GameProgress.json.per: Is a directory", ""},
       {kSave, "", "mkdir GameProgress.json.pertmp", "rmdir GameProgress.json.pertmp", "MainMenuState", "1250",
-       {tempInTheWay, savedAgain}, "1450", "GameProgress.json could not be saved"},
-      {R"({"Inventory": -1})", "", "", "", tutorial, "", {}, "", "Inventory: expected an object"},
-      {R"({"GameProgress": []})", "", "", "", tutorial, "", {}, "", "GameProgress: expected an object"},
-      {R"({"Inventory": {"Money": 1250, "Items": {"ItemId": "Pistol"}}})", "", "", "", tutorial, "", {}, "",
-       "Inventory.Items: expected a list"},
+       {"", tempInTheWay, savedAgain}, "1450", "GameProgress.json could not be saved", ""},
+      // A journal that cannot be read, as one left by another user: it is outdone by the next save, which works.
+      {kSave, "ln -s GameProgress.json.pertmp GameProgress.json.pertmp", "", "", "MainMenuState", "1250", {"", ""},
+       "1350", "", "test ! -e GameProgress.json.pertmp"},
+      // A save that cannot be read may be whole for someone who can read it.
+      {kSave, "mv GameProgress.json save && mkdir GameProgress.json && mv save GameProgress.json/", "", "", tutorial, "",
+       {notSaved + "Cannot read GameProgress.json: Is a directory" + held}, "", "The save file cannot be read",
+       "test -d GameProgress.json && test ! -e GameProgress.json.damaged"},
+      // The game has nowhere to keep anything, and says so.
+      {kSave, "d=$PWD && cd / && rm -r \"$d\" && printf x > \"$d\"", "", "", tutorial, "",
+       {notSaved + "Cannot open GameProgress.json.per: Not a directory" + trying}, "",
+       "GameProgress.json.per: Not a directory", ""},
+      {kSave, ": > GameProgress.json", "", "", tutorial, "", {afresh}, "", "The file is empty",
+       "test -f GameProgress.json.damaged"},
+      {R"({"Inventory": -1})", "", "", "", tutorial, "", {afresh}, "", "Inventory: expected an object", ""},
+      {R"({"GameProgress": []})", "", "", "", tutorial, "", {afresh}, "", "GameProgress: expected an object", ""},
+      {R"({"Inventory": {"Money": 1250, "Items": {"ItemId": "Pistol"}}})", "", "", "", tutorial, "", {afresh}, "",
+       "Inventory.Items: expected a list", ""},
       // clang-format on
   };
   for (const Case& it : cases) {
@@ -115,27 +139,43 @@ TEST_F(DamagedData, ThePlayerIsNeverLockedOutAndIsToldOfProgressThatIsNotSaved) 
     Start();
     Arrive(it.screen);
     EXPECT_FALSE(game->Service<Quillfen::Identity::InstallationTokenProvider>().GetToken().Token.empty());
+    std::vector<std::string> notices{Notice()};
     if (it.money.empty()) {
-      // Kept as it was, for whoever can mend it, and not overwritten by the fresh start.
-      EXPECT_EQ(Quillfen::Storage::Persistent::Gunzip(data.Read("GameProgress.json.damaged")), it.save);
-      EXPECT_EQ(Notice(), "");
+      if (it.before.empty()) {
+        // Kept as it was, for whoever can mend it, and not overwritten by the fresh start.
+        EXPECT_EQ(Quillfen::Storage::Persistent::Gunzip(data.Read("GameProgress.json.damaged")), it.save);
+      }
     } else {
       EXPECT_TRUE(Shows(it.money)) << testing::PrintToString(Testing::VisibleTexts());
+      game->Wait(6);  // Until any notice of the start has gone.
       Shell(it.during);
-      std::vector<std::string> notices{WinAndCommit()};
+      notices.push_back(WinAndCommit());
       if (!it.repair.empty()) {
         Shell(it.repair);
         notices.push_back(WinAndCommit());
       }
-      EXPECT_EQ(notices, it.notices);
       Start();
       Arrive("MainMenuState");
       EXPECT_TRUE(Shows(it.moneyAfterRestart)) << testing::PrintToString(Testing::VisibleTexts());
     }
+    EXPECT_EQ(notices, it.notices);
     Stop();
-    EXPECT_THAT(errors, Contains(HasSubstr(it.error)));
+    Shell(it.after);
+    if (it.error.empty()) {
+      EXPECT_THAT(errors, IsEmpty());
+    } else {
+      EXPECT_THAT(errors, Contains(HasSubstr(it.error)));
+    }
     EXPECT_THAT(errors, Not(Contains(HasSubstr(it.money.empty() ? "nothing will be saved" : "cannot be used"))));
   }
+}
+
+// Unlike a folder that cannot be written, which the table starts on.
+TEST_F(DamagedData, OnlyASecondCopyIsKeptOutOfTheDataFolder) {
+  Start();
+  EXPECT_THROW(Engine::DataFolderLock{data.Path()}, Engine::IoError);
+  Stop();
+  EXPECT_NO_THROW(Engine::DataFolderLock{data.Path()});
 }
 
 }  // namespace

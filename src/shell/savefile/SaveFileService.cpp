@@ -18,7 +18,12 @@ Task<> SaveFileService::Initialize() {
       co_await _storage.ReadAsync(SaveFileName, OperationPriority::Normal, _cancellationTokenSource.Token());
 
   SaveFileData record;
-  if (!read.Content.empty()) {
+  if (!read.IsCompleted && !read.IsDamaged && !read.Content.empty()) {
+    // Left by a run as another user, say, it may well be whole: it stays as it is, and this run writes nothing over it.
+    _mustNotOverwrite = read.Content;
+    Log::Error(Format("The save file cannot be read. {0}. It is left as it is, and this run writes nothing over it.",
+                      read.Content));
+  } else if (!read.Content.empty()) {
     if (const std::optional<std::string> damage = ReadRecord(read, record)) {
       record = {};
       co_await KeepDamagedSave(*damage);
@@ -59,7 +64,7 @@ Task<> SaveFileService::Commit() {
   if (write.IsCompleted == _isFailing) {
     _isFailing = !write.IsCompleted;
     if (_isFailing) {
-      OnSaveFailed.Raise(write.Content);
+      OnSaveFailed.Raise(write.Content, _mustNotOverwrite.empty());
     } else {
       OnSaveResumed.Raise();
     }
@@ -69,6 +74,7 @@ Task<> SaveFileService::Commit() {
 Task<> SaveFileService::KeepDamagedSave(std::string reason) {
   const OperationResult kept =
       co_await _storage.SetAsideAsync(SaveFileName, OperationPriority::Normal, _cancellationTokenSource.Token());
+  if (kept.IsCompleted) OnSaveSetAside.Raise(kept.Content);
   if (!kept.IsCompleted) _mustNotOverwrite = Format("The damaged save cannot be moved aside. {0}", kept.Content);
   Log::Error(Format(kept.IsCompleted
                         ? "The save file cannot be used. {0} It has been kept as {1}, and the game starts afresh."

@@ -24,7 +24,8 @@ class SaveFileService final : public Engine::Object, public IDisposable {
 
   explicit SaveFileService(AbstractContext& context);
 
-  /// A save that cannot be used is kept under another name, and the game starts from the defaults.
+  /// A damaged save is kept under another name, and the game starts from the defaults. So does a save that cannot be
+  /// read, which is left where it is and not overwritten in this run.
   Engine::Task<> Initialize();
   /// Finishes when `Initialize` has.
   Engine::Task<> WhenLoaded() const { return _loaded.GetTask(); }
@@ -33,8 +34,11 @@ class SaveFileService final : public Engine::Object, public IDisposable {
 
   /// Writes the record as it is at this moment. A failed write leaves the record as it is, for the next commit.
   Engine::Task<> Commit();
-  /// Raised when a commit fails after one that did not (or as the first), with what stood in the way.
-  Engine::Event<std::string> OnSaveFailed;
+  /// Raised when a commit fails after one that did not (or as the first), with what stood in the way and whether the
+  /// next commit tries again. It does not where a save that could not be used is still in its place.
+  Engine::Event<std::string, bool> OnSaveFailed;
+  /// Raised by `Initialize` when a damaged save has been kept under another name, with that name.
+  Engine::Event<std::string> OnSaveSetAside;
   /// Raised when a commit succeeds after one that failed.
   Engine::Event<> OnSaveResumed;
   void Dispose() override { _cancellationTokenSource.Cancel(); }
@@ -50,7 +54,8 @@ class SaveFileService final : public Engine::Object, public IDisposable {
   Logger _logger = Logger::GetLogger<SaveFileService>();
   std::optional<SaveFileData> _saveData;
   Engine::CompletionSource<> _loaded;
-  /// Why nothing is written: a damaged save is still in its place, and may yet be rescued. Empty otherwise.
+  /// Why nothing is written: a save that could not be used is still in its place, and may yet be rescued. Empty
+  /// otherwise.
   std::string _mustNotOverwrite;
   bool _isFailing = false;
 };

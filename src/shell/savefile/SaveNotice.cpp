@@ -29,6 +29,9 @@ void SaveNotice::Describe(Fields& fields) {
   fields("_resumedIcon", _resumedIcon).Required();
   fields("_failedHeadline", _failedHeadline);
   fields("_failedDetail", _failedDetail);
+  fields("_heldDetail", _heldDetail);
+  fields("_setAsideHeadline", _setAsideHeadline);
+  fields("_setAsideDetail", _setAsideDetail);
   fields("_resumedHeadline", _resumedHeadline);
   fields("_resumedDetail", _resumedDetail);
   fields("_failedColor", _failedColor);
@@ -41,14 +44,19 @@ void SaveNotice::Describe(Fields& fields) {
 void SaveNotice::Init(SaveFileService& saveFile) {
   saveFile.OnSaveFailed.Subscribe(this, &SaveNotice::OnSaveFailed);
   saveFile.OnSaveResumed.Subscribe(this, &SaveNotice::OnSaveResumed);
+  saveFile.OnSaveSetAside.Subscribe(this, &SaveNotice::OnSaveSetAside);
   _group->SetAlpha(0);
   _group->SetBlocksRaycasts(false);
 }
 
-void SaveNotice::OnSaveFailed(const std::string& reason) {
+void SaveNotice::OnSaveFailed(const std::string& reason, bool willRetry) {
   std::string_view sentence = reason;
   if (sentence.ends_with('.')) sentence.remove_suffix(1);  // The detail ends it.
-  Show(_failedHeadline, Format(_failedDetail, sentence), _failedColor, true);
+  Show(_failedHeadline, Format(willRetry ? _failedDetail : _heldDetail, sentence), _failedColor, true);
+}
+
+void SaveNotice::OnSaveSetAside(const std::string& keptAs) {
+  Show(_setAsideHeadline, Format(_setAsideDetail, keptAs), _failedColor, true);
 }
 
 void SaveNotice::OnSaveResumed() { Show(_resumedHeadline, _resumedDetail, _resumedColor, false); }

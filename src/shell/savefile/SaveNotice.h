@@ -16,7 +16,8 @@ namespace Feature::SaveFile {
 class SaveFileService;
 
 /// Tells the player, over whatever screen is up and without stopping play, that progress is no longer being saved,
-/// and again once it is. It lives on the main canvas, above the screens and the loading screen.
+/// and again once it is, or that a damaged save has been kept aside and the game starts afresh. It lives on the main
+/// canvas, above the screens and the loading screen.
 class SaveNotice final : public Engine::Component {
  public:
   void Init(SaveFileService& saveFile);
@@ -24,8 +25,9 @@ class SaveNotice final : public Engine::Component {
   void Describe(Engine::Fields& fields) override;
 
  private:
-  void OnSaveFailed(const std::string& reason);
+  void OnSaveFailed(const std::string& reason, bool willRetry);
   void OnSaveResumed();
+  void OnSaveSetAside(const std::string& keptAs);
   void Show(const std::string& headline, const std::string& detail, Engine::Color badge, bool isBadNews);
   void OnLateFrame() override;
 
@@ -39,6 +41,11 @@ class SaveNotice final : public Engine::Component {
   std::string _failedHeadline;
   /// "{0}" is what stood in the way.
   std::string _failedDetail;
+  /// The same, where the save is left as it is for the rest of the run.
+  std::string _heldDetail;
+  std::string _setAsideHeadline;
+  /// "{0}" is the name that the damaged save is kept under.
+  std::string _setAsideDetail;
   std::string _resumedHeadline;
   std::string _resumedDetail;
   Engine::Color _failedColor;

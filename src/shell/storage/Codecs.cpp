@@ -48,7 +48,8 @@ std::string Gzip(std::string_view text) {
 }
 
 std::string Gunzip(std::string_view bytes) {
-  if (bytes.empty()) return {};
+  // Even an empty text has a header; a file left empty by a machine that lost its power holds nothing of it.
+  if (bytes.empty()) throw Engine::FormatError("The file is empty.");
   z_stream stream{};
   if (inflateInit2(&stream, kGzipWindowBits)) throw std::bad_alloc();
   return Pump(stream, inflate, inflateEnd, bytes);

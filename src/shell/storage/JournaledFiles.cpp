@@ -27,11 +27,13 @@ OperationResult JournaledFiles::HandleWriteOperationAsync(const std::string& key
   try {
     WriteThroughTempFile(key, data);
     _logger.LogInfo("Write operation for key: {0} completed successfully.", key);
+    _failingKeys.erase(key);
     return {true};
   } catch (const std::exception& error) {
     reason = WithinFolder(error.what());
     _logger.LogError("Write operation for key: {0} failed. Error: {1}", key, error.what());
-    Engine::Log::Error(Format("{0} could not be saved. {1}", key, error.what()));
+    // On a full disk every write fails alike: the first of a row says what is wrong.
+    if (_failingKeys.insert(key).second) Engine::Log::Error(Format("{0} could not be saved. {1}", key, error.what()));
   }
   try {
     RemoveLeftovers(key);
@@ -51,9 +53,12 @@ OperationResult JournaledFiles::HandleReadOperationAsync(const std::string& key)
     std::string text = ReadAndDecompressData(GetFilePath(key));
     _logger.LogInfo("Read operation for key: {0} completed successfully.", key);
     return {true, std::move(text)};
+  } catch (const Engine::FormatError& error) {
+    _logger.LogError("Read operation for key: {0} failed. Error: {1}", key, error.what());
+    return {false, error.what(), true};
   } catch (const std::exception& error) {
     _logger.LogError("Read operation for key: {0} failed. Error: {1}", key, error.what());
-    return {false, error.what()};
+    return {false, WithinFolder(error.what())};
   }
 }
 
@@ -76,7 +81,7 @@ OperationResult JournaledFiles::SetAside(const std::string& key) {
     _files->SyncFolder(GetFilePath(key).parent_path());
     return {true, name};
   } catch (const std::exception& error) {
-    return {false, error.what()};
+    return {false, WithinFolder(error.what())};
   }
 }
 
@@ -97,6 +102,8 @@ JournaledFiles::Path JournaledFiles::GetFilePath(const std::string& key) const {
 void JournaledFiles::WriteThroughTempFile(const std::string& key, std::string_view data) {
   const Path temp = GetTempFilePath(key);
   const Path metadata = GetMetadataFilePath(key);
+  // A journal that the last read could not judge, such as one left by another user, is outdone by this write.
+  RemoveLeftovers(key);
   WriteMetadataAsync(metadata, ContentHashKey, CalculateMD5ForContent(data));
   CompressAndWriteData(temp, data);
   if (!_files->Exists(temp)) throw IoError("Temporary file write operation failed.");

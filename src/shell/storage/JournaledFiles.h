@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,8 @@ class JournaledFiles {
   Path _storagePath;
   Logging::Logger _logger;
   std::shared_ptr<Platform::FileSystem> _files;
+  /// Keys whose last write failed.
+  std::set<std::string, std::less<>> _failingKeys;
 };
 
 }  // namespace Quillfen::Storage::Persistent
