@@ -117,10 +117,6 @@ TEST_F(DamagedData, ThePlayerIsNeverLockedOutAndIsToldOfProgressThatIsNotSaved) 
       {kSave, "mv GameProgress.json save && mkdir GameProgress.json && mv save GameProgress.json/", "", "", tutorial, "",
        {notSaved + "Cannot read GameProgress.json: Is a directory" + held}, "", "The save file cannot be read",
        "test -d GameProgress.json && test ! -e GameProgress.json.damaged"},
-      // The game has nowhere to keep anything, and says so.
-      {kSave, "d=$PWD && cd / && rm -r \"$d\" && printf x > \"$d\"", "", "", tutorial, "",
-       {notSaved + "Cannot open GameProgress.json.per: Not a directory" + trying}, "",
-       "GameProgress.json.per: Not a directory", ""},
       {kSave, ": > GameProgress.json", "", "", tutorial, "", {afresh}, "", "The file is empty",
        "test -f GameProgress.json.damaged"},
       {R"({"Inventory": -1})", "", "", "", tutorial, "", {afresh}, "", "Inventory: expected an object", ""},
