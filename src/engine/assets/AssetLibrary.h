@@ -62,6 +62,7 @@ class AssetLibrary {
   /// fault, each fault once; none for sound content. A template that only serves as a base is checked as part of
   /// those built on it, since it may leave required fields to them.
   std::vector<std::string> Check();
+  bool IsChecking() const { return _isChecking; }
 
  private:
   struct Entry {

@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/assets/AssetLibrary.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Format.h"
@@ -79,8 +80,11 @@ void CheckWave(const std::filesystem::path& file) {
 
 }  // namespace
 
-AudioSystem::AudioSystem() {
-  if (Runtime::Current().Options().isHeadless) return;
+AudioSystem::AudioSystem() : _mayOpenDevices(!Runtime::Current().Options().isHeadless) {}
+
+void AudioSystem::OpenDevices() {
+  if (!_mayOpenDevices) return;
+  _mayOpenDevices = false;
   _hasDevice = OpenDevice();
   if (_hasDevice) Mix_AllocateChannels(kChannelCount);
   _motor = OpenMotor();
@@ -93,8 +97,9 @@ AudioSystem::~AudioSystem() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::filesystem::path& file) const {
+std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::filesystem::path& file) {
   CheckWave(file);
+  if (!AssetLibrary::Current().IsChecking()) OpenDevices();
   SDL_AudioSpec format;
   Uint8* bytes = nullptr;
   Uint32 length = 0;
@@ -166,7 +171,8 @@ void AudioSystem::SetMuted(AudioTrack track, bool isMuted) {
 void AudioSystem::AddListener(Transform& listener) { _listeners.emplace_back(listener); }
 void AudioSystem::RemoveListener(Transform& listener) { std::erase(_listeners, Ref(&listener)); }
 
-void AudioSystem::Vibrate(float strength, float seconds) const {
+void AudioSystem::Vibrate(float strength, float seconds) {
+  OpenDevices();
   if (!_motor || !areHapticsEnabled) return;
   SDL_HapticRumblePlay(static_cast<SDL_Haptic*>(_motor.get()), Math::Clamp01(strength),
                        Math::RoundToInt(seconds * 1000));

@@ -17,7 +17,9 @@ class AudioSystem final : public System {
   AudioSystem();
   ~AudioSystem() override;
 
-  std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& file) const;
+  /// The first sound loaded for the game itself, not for the check of the content, opens the sound device, so that a
+  /// run that refuses its content says nothing but what is wrong with it.
+  std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& file);
 
   Voice Play(const Sound& sound);
   bool IsPlaying(const Voice& voice) const;
@@ -29,7 +31,7 @@ class AudioSystem final : public System {
   void AddListener(Transform& listener);
   void RemoveListener(Transform& listener);
 
-  void Vibrate(float strength, float seconds) const;
+  void Vibrate(float strength, float seconds);
   bool areHapticsEnabled = true;
 
  private:
@@ -42,6 +44,7 @@ class AudioSystem final : public System {
     float distanceGain = 1;
   };
 
+  void OpenDevices();
   void EndFrame() override;
   void OnPause(bool isPaused) override;
   int ChooseChannel(const Sound& sound) const;
@@ -52,6 +55,7 @@ class AudioSystem final : public System {
   std::array<bool, 3> _isMuted{};
   std::vector<Ref<Transform>> _listeners;
   std::uint64_t _lastSerial = 0;
+  bool _mayOpenDevices = false;
   bool _hasDevice = false;
   std::shared_ptr<void> _motor;
 };
