@@ -93,6 +93,14 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
                       "\"AI MANIFESTO\", \"fontSiz\": 3");
        },
        {R"(campaign/mainmenu/AIManifestoPopup.json: Panel/Title: Text has no field "fontSiz" (did you mean "fontSize"?))"}},
+      {"a key of the wrong kind",
+       [](const auto& copy) {
+         copy.Replace("missions/Mission1-1.json", "\"art/backgrounds/DuskDistrict.svg\"", "\"EnemyGunner\"");
+       },
+       {R"(missions/Mission1-1.json: Background: "EnemyGunner" is not a Sprite: name one)"}},
+      {"a record where an enemy's weapon, written in place in a base of another enemy, wants a template",
+       [](const auto& copy) { copy.Replace("enemies/EnemyGunner.json", "\"WeaponEnemyRifle\"", "\"ItemRivetGun\""); },
+       {R"(enemies/EnemyGunner.json: _rangedWeapon.Prefab: "ItemRivetGun" is not a template: name one)"}},
       {"a mission without waves",
        [](const auto& copy) {
          copy.Write("missions/Mission1-1.json", R"({"type": "MissionConfig", "LevelLayout": "ArenaStreet",
@@ -115,6 +123,16 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
          copy.Replace("enemies/Enemy.json", "\"HealthRecoveryDelay\": 5", "\"HealthRecoveryDelay\": -5");
        },
        {"enemies/Enemy.json: _config: Health: HealthRecoveryDelay must not be negative: 0 heals at once"}},
+      {"a negative duration of the HUD",
+       [](const auto& copy) {
+         copy.Replace("battle/hud/BattleHud.json", "\"_effectDuration\": 0.35", "\"_effectDuration\": -0.35");
+       },
+       {"battle/hud/BattleHud.json: Vignette: RedVignetteDamageEffect: _effectDuration must not be negative: 0 shows "
+        "no "
+        "red"}},
+      {"a negative cost of a skill",
+       [](const auto& copy) { copy.Replace("config/skills/SkillRowArms.json", "\"Cost\": 10", "\"Cost\": -10"); },
+       {"config/skills/SkillRowArms.json: Skills[0]: Cost must not be negative: 0 makes the skill free"}},
       {"a background that is not XML",
        [](const auto& copy) { copy.Write("art/backgrounds/DuskDistrict.svg", "<svg><<<not xml"); },
        {"art/backgrounds/DuskDistrict.svg: this is not well-formed XML: line 1: '<' where a name should be"}},

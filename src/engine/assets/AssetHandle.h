@@ -75,7 +75,9 @@ class AssetReferenceTo final : public AssetReference {
   void ReadJson(const FieldReader& reader) {
     AssetReference::ReadJson(reader);
     constexpr std::string_view kWanted = std::is_same_v<T, ObjectTemplate> ? "template" : TypeName<T>();
-    if (*this) RequireKind(reader, [](Asset& asset) { return dynamic_cast<T*>(&asset) != nullptr; }, kWanted);
+    if (*this)
+      RequireKind(
+          reader, [](Asset& asset) { return dynamic_cast<T*>(&asset) != nullptr; }, kWanted);
   }
 };
 
