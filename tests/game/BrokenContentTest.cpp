@@ -101,6 +101,9 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
       {"a record where an enemy's weapon, written in place in a base of another enemy, wants a template",
        [](const auto& copy) { copy.Replace("enemies/EnemyGunner.json", "\"WeaponEnemyRifle\"", "\"ItemRivetGun\""); },
        {R"(enemies/EnemyGunner.json: _rangedWeapon.Prefab: "ItemRivetGun" is not a template: name one)"}},
+      {"an empty file",
+       [](const auto& copy) { copy.Write("missions/Mission1-1.json", "\n"); },
+       {"missions/Mission1-1.json: the file is empty: write the asset in it, or delete it"}},
       {"a mission without waves",
        [](const auto& copy) {
          copy.Write("missions/Mission1-1.json", R"({"type": "MissionConfig", "LevelLayout": "ArenaStreet",

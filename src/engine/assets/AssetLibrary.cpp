@@ -279,6 +279,9 @@ Json AssetLibrary::ParseDocument(const Entry& entry) const {
   if (!file) throw ContentError(Format("{0}: cannot be read", PlaceOf(entry.path)));
   std::ostringstream text;
   text << file.rdbuf();
+  if (text.str().find_first_not_of(" \t\r\n") == std::string::npos) {
+    throw ContentError(Format("{0}: the file is empty: write the asset in it, or delete it", PlaceOf(entry.path)));
+  }
   try {
     return Json::Parse(text.str());
   } catch (const FormatError& error) {
