@@ -157,6 +157,9 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
        },
        {"campaign/mainmenu/AIManifestoPopup.json: parse error at line 5, column 47: a byte that is not UTF-8: save the "
         "file as UTF-8"}},
+      {"a picture with a byte that is not UTF-8",
+       [](const auto& copy) { copy.Replace("art/icons/items/RivetGun.svg", "<svg", "<!-- \xFF -->\n<svg"); },
+       {"art/icons/items/RivetGun.svg: line 1: a byte that is not UTF-8: save the picture as UTF-8"}},
       {"a text file that is not UTF-8",
        [](const auto& copy) { copy.Write("shell/Tips.txt", "Jump\nand fl\xC3y"); },
        {"shell/Tips.txt: line 2: a byte that is not UTF-8: save the text as UTF-8"}},
