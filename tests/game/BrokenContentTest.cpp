@@ -93,6 +93,17 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
                       "\"AI MANIFESTO\", \"fontSiz\": 3");
        },
        {R"(campaign/mainmenu/AIManifestoPopup.json: Panel/Title: Text has no field "fontSiz" (did you mean "fontSize"?))"}},
+      {"a key of the wrong kind",
+       [](const auto& copy) {
+         copy.Replace("missions/Mission1-1.json", "\"art/backgrounds/DuskDistrict.svg\"", "\"EnemyGunner\"");
+       },
+       {R"(missions/Mission1-1.json: Background: "EnemyGunner" is not a Sprite: name one)"}},
+      {"a record where an enemy's weapon, written in place in a base of another enemy, wants a template",
+       [](const auto& copy) { copy.Replace("enemies/EnemyGunner.json", "\"WeaponEnemyRifle\"", "\"ItemRivetGun\""); },
+       {R"(enemies/EnemyGunner.json: _rangedWeapon.Prefab: "ItemRivetGun" is not a template: name one)"}},
+      {"an empty file",
+       [](const auto& copy) { copy.Write("missions/Mission1-1.json", "\n"); },
+       {"missions/Mission1-1.json: the file is empty: write the asset in it, or delete it"}},
       {"a mission without waves",
        [](const auto& copy) {
          copy.Write("missions/Mission1-1.json", R"({"type": "MissionConfig", "LevelLayout": "ArenaStreet",
@@ -115,6 +126,16 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
          copy.Replace("enemies/Enemy.json", "\"HealthRecoveryDelay\": 5", "\"HealthRecoveryDelay\": -5");
        },
        {"enemies/Enemy.json: _config: Health: HealthRecoveryDelay must not be negative: 0 heals at once"}},
+      {"a negative duration of the HUD",
+       [](const auto& copy) {
+         copy.Replace("battle/hud/BattleHud.json", "\"_effectDuration\": 0.35", "\"_effectDuration\": -0.35");
+       },
+       {"battle/hud/BattleHud.json: Vignette: RedVignetteDamageEffect: _effectDuration must not be negative: 0 shows "
+        "no "
+        "red"}},
+      {"a negative cost of a skill",
+       [](const auto& copy) { copy.Replace("config/skills/SkillRowArms.json", "\"Cost\": 10", "\"Cost\": -10"); },
+       {"config/skills/SkillRowArms.json: Skills[0]: Cost must not be negative: 0 makes the skill free"}},
       {"a background that is not XML",
        [](const auto& copy) { copy.Write("art/backgrounds/DuskDistrict.svg", "<svg><<<not xml"); },
        {"art/backgrounds/DuskDistrict.svg: this is not well-formed XML: line 1: '<' where a name should be"}},
@@ -136,6 +157,9 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
        },
        {"campaign/mainmenu/AIManifestoPopup.json: parse error at line 5, column 47: a byte that is not UTF-8: save the "
         "file as UTF-8"}},
+      {"a picture with a byte that is not UTF-8",
+       [](const auto& copy) { copy.Replace("art/icons/items/RivetGun.svg", "<svg", "<!-- \xFF -->\n<svg"); },
+       {"art/icons/items/RivetGun.svg: line 1: a byte that is not UTF-8: save the picture as UTF-8"}},
       {"a text file that is not UTF-8",
        [](const auto& copy) { copy.Write("shell/Tips.txt", "Jump\nand fl\xC3y"); },
        {"shell/Tips.txt: line 2: a byte that is not UTF-8: save the text as UTF-8"}},

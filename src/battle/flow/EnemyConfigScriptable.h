@@ -28,7 +28,7 @@ class EnemyConfigScriptable final : public Engine::Asset {
   int _amountPerCapsule = 1;
   EnemyConfig _enemyConfig;
   CharacterConfig _config;
-  Engine::AssetReference _skin;
+  Engine::AssetReferenceTo<Engine::ObjectTemplate> _skin;
   Engine::AssetReference _behaviour;
   std::shared_ptr<RangedWeaponConfigScriptable> _rangedWeapon;
   std::shared_ptr<MeleeWeaponConfigScriptable> _meleeWeapon;

@@ -1,6 +1,8 @@
 #include "battle/flow/GearConfigs.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Template.h"
+#include "engine/render/Sprite.h"
 
 namespace Feature::Gameplay::Configs {
 

@@ -3,6 +3,11 @@
 #include "battle/flow/CharacterDescription.h"
 #include "engine/assets/Asset.h"
 
+namespace Engine {
+class ObjectTemplate;
+class Sprite;
+}  // namespace Engine
+
 // The assets of costumes and weapons. Each gives its own numbers at level 1 and grows by a fixed step a level.
 namespace Feature::Gameplay::Configs {
 
@@ -14,7 +19,7 @@ struct CharacterCostumeConfigScriptable final : Engine::Asset {
   float HealthMultiplierPerLevel() const { return ExtraHealthPerLevel / HealthConfig.MaxHealth + 1; }
 
   CharacterHealthConfig HealthConfig;
-  Engine::AssetReference Skin;
+  Engine::AssetReferenceTo<Engine::ObjectTemplate> Skin;
   float ExtraHealthPerLevel = 0;
 };
 
@@ -26,7 +31,7 @@ struct RangedWeaponConfigScriptable final : Engine::Asset {
   float DamagePerSecond() const;
 
   RangedWeaponConfig Config;
-  Engine::AssetReference Prefab;
+  Engine::AssetReferenceTo<Engine::ObjectTemplate> Prefab;
   float ExtraDamagePerLevel = 0;
 };
 
@@ -38,7 +43,7 @@ struct MeleeWeaponConfigScriptable final : Engine::Asset {
   float DamagePerSecond() const { return Config.Damage / Config.ActivationDelay; }
 
   MeleeWeaponConfig Config;
-  Engine::AssetReference Visual;
+  Engine::AssetReferenceTo<Engine::Sprite> Visual;
   float ExtraDamagePerLevel = 0;
 };
 

@@ -5,6 +5,10 @@
 
 #include "battle/flow/EnemyConfigScriptable.h"
 
+namespace Engine {
+class Sprite;
+}  // namespace Engine
+
 namespace Feature::Gameplay::Data::Scriptables {
 
 /// One mission's arena and enemies. Times are in seconds.
@@ -27,8 +31,8 @@ struct MissionConfig final : Engine::Asset {
 
   void Describe(Engine::Fields& fields) override;
 
-  Engine::AssetReference LevelLayout;
-  Engine::AssetReference Background;
+  Engine::AssetReferenceTo<Engine::ObjectTemplate> LevelLayout;
+  Engine::AssetReferenceTo<Engine::Sprite> Background;
   /// Between two capsules of a wave.
   float EnemySpawnDelay = 1;
   /// The longest wait for the next capsule once no enemy is alive.

@@ -19,6 +19,7 @@ constexpr Vector2 kRise{0, 0.75f};
 void DamageNumbers::Describe(Fields& fields) {
   fields("_pool", _pool).OrFromSameObject().Required();
   fields("_duration", _duration);
+  fields.Check(_duration >= 0, "_duration must not be negative: it is the seconds that a number rises for");
 }
 
 void DamageNumbers::ShowDamageNumber(float value, Vector2 position) {

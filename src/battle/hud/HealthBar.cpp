@@ -23,6 +23,7 @@ void HealthBar::Describe(Fields& fields) {
   fields("_friendlyColor", _friendlyColor);
   fields("_enemyColor", _enemyColor);
   fields("_changeDuration", _changeDuration);
+  fields.Check(_changeDuration >= 0, "_changeDuration must not be negative: 0 moves the lagging bar at once");
 }
 
 void HealthBar::OnStart() {

@@ -21,6 +21,7 @@ constexpr float kLongestStay = 3;
 void RedVignetteDamageEffect::Describe(Fields& fields) {
   fields("_effectDuration", _effectDuration);
   fields("_image", _image).Required();
+  fields.Check(_effectDuration >= 0, "_effectDuration must not be negative: 0 shows no red");
 }
 
 void RedVignetteDamageEffect::Show() {

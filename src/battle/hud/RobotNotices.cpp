@@ -24,6 +24,7 @@ constexpr float kTextFadeSeconds = 0.3f;
 void RobotAloneText::Describe(Fields& fields) {
   fields("_text", _text).Required();
   fields("_duration", _duration);
+  fields.Check(_duration >= 0, "_duration must not be negative: it is the seconds that the text stays");
 }
 
 void RobotAloneText::Init(GameplayContext& context) {
@@ -62,6 +63,7 @@ void RobotSoloNotification::Describe(Fields& fields) {
   fields("_canvasGroup", _canvasGroup).Required();
   fields("_showDuration", _showDuration);
   fields("_fadeDuration", _fadeDuration);
+  fields.Check(_showDuration >= 0 && _fadeDuration >= 0, "_showDuration and _fadeDuration must not be negative");
 }
 
 void RobotSoloNotification::OnCreate() { _button->OnClick.Subscribe(this, &RobotSoloNotification::OnClick); }

@@ -1,6 +1,7 @@
 #include "campaign/missions/CampaignConfig.h"
 
 #include "engine/assets/ListRules.h"
+#include "engine/render/Sprite.h"
 
 namespace Feature::Missions {
 

@@ -6,6 +6,11 @@
 
 #include "battle/flow/BattleKinds.h"
 #include "campaign/rewards/SingleRewardConfig.h"
+#include "engine/assets/AssetHandle.h"
+
+namespace Engine {
+class Sprite;
+}  // namespace Engine
 
 namespace Feature::Missions {
 
@@ -31,9 +36,9 @@ struct CampaignChapterConfig final : Engine::Asset {
   std::string Title;
   Gameplay::Configs::GameMode GameMode = Gameplay::Configs::GameMode::Mission;
   std::string Description;
-  Engine::AssetReference NewChapterUnlockedSprite;
-  Engine::AssetReference ModeSelectionCardSprite;
-  Engine::AssetReference RadiationZoneBackgoundSprite;
+  Engine::AssetReferenceTo<Engine::Sprite> NewChapterUnlockedSprite;
+  Engine::AssetReferenceTo<Engine::Sprite> ModeSelectionCardSprite;
+  Engine::AssetReferenceTo<Engine::Sprite> RadiationZoneBackgoundSprite;
   Gameplay::Configs::HiveMindParameters HiveMindParameters;
   /// Multiplied by the kills' weight, and paid whatever the result.
   std::vector<Rewards::SingleRewardConfig> RewardsPerDefeatedEnemy;

@@ -29,4 +29,8 @@ void AssetReference::ReadJson(const FieldReader& reader) {
   AssetLibrary::Current().Require(reader);
 }
 
+void AssetReference::RequireKind(const FieldReader& reader, bool (*fits)(Asset&), std::string_view wanted) {
+  AssetLibrary::Current().RequireKind(reader, fits, wanted);
+}
+
 }  // namespace Engine

@@ -2,13 +2,16 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/assets/Asset.h"
 #include "engine/async/Task.h"
+#include "engine/core/TypeName.h"
 
 namespace Engine {
 
 class FieldReader;
+class ObjectTemplate;
 
 /// A load that finishes in the next frame and holds its asset until it is released. Copies share the one load.
 class AssetHandle {
@@ -53,9 +56,29 @@ class AssetReference {
   void ReadJson(const FieldReader& reader);
   bool operator==(const AssetReference& other) const { return _key == other._key; }
 
+ protected:
+  /// Has the check of the whole content refuse the key unless it names an asset that `fits`.
+  static void RequireKind(const FieldReader& reader, bool (*fits)(Asset&), std::string_view wanted);
+
  private:
   std::string _key;
   AssetHandle _handle;
+};
+
+/// Names an asset of one kind without loading it, such as a picture or a template. The start's check of the content
+/// refuses a key that names an asset of another kind; the game itself only finds it when it loads the asset.
+template <typename T>
+class AssetReferenceTo final : public AssetReference {
+ public:
+  using AssetReference::AssetReference;
+
+  void ReadJson(const FieldReader& reader) {
+    AssetReference::ReadJson(reader);
+    constexpr std::string_view kWanted = std::is_same_v<T, ObjectTemplate> ? "template" : TypeName<T>();
+    if (*this)
+      RequireKind(
+          reader, [](Asset& asset) { return dynamic_cast<T*>(&asset) != nullptr; }, kWanted);
+  }
 };
 
 }  // namespace Engine

@@ -112,6 +112,14 @@ std::shared_ptr<Asset> AssetLibrary::LoadBase(const FieldReader& reader) {
          });
 }
 
+void AssetLibrary::RequireKind(const FieldReader& reader, bool (*fits)(Asset&), std::string_view wanted) {
+  if (!_isChecking || _loading.empty()) return;
+  const std::string* key = reader.Value().AsString();
+  const Entry* named = key ? FindEntry(*key) : nullptr;
+  // Under the file that the check is reading, which may build on the one that holds the key.
+  if (named) _kindsWanted.push_back({named, _loading.front(), fits, std::string(wanted), reader.Place()});
+}
+
 std::string AssetLibrary::PlaceOf(std::string_view path) const { return (_folder / path).generic_string(); }
 
 std::vector<std::string> AssetLibrary::Check() {
@@ -123,24 +131,33 @@ std::vector<std::string> AssetLibrary::Check() {
     _isChecking = false;
     _documents.clear();
     _basesRead.clear();
+    _kindsWanted.clear();
   });
   std::map<std::string, const Entry*, std::less<>> byPlace;
   for (const auto& [key, entry] : _entries) byPlace.emplace(PlaceOf(entry.path), &entry);
   // Each fault under the file that it names, which may be one that the file being read refers to.
   std::map<const Entry*, std::vector<std::string>> faults;
   std::set<std::string> metElsewhere;
+  const auto tell = [&](const std::string& line, const Entry& reading) {
+    const auto named = byPlace.find(std::string_view(line).substr(0, line.find(": ")));
+    const Entry* file = named == byPlace.end() ? &reading : named->second;
+    if (file != &reading) metElsewhere.insert(line);
+    std::vector<std::string>& ofFile = faults[file];
+    if (std::ranges::find(ofFile, line) == ofFile.end()) ofFile.push_back(line);
+  };
   for (const auto& [key, entry] : _entries) {
     try {
       held.push_back(LoadEntry(entry));
     } catch (const ContentError& error) {
       std::istringstream lines(error.what());
-      for (std::string line; std::getline(lines, line);) {
-        const auto named = byPlace.find(std::string_view(line).substr(0, line.find(": ")));
-        const Entry* file = named == byPlace.end() ? &entry : named->second;
-        if (file != &entry) metElsewhere.insert(line);
-        std::vector<std::string>& ofFile = faults[file];
-        if (std::ranges::find(ofFile, line) == ofFile.end()) ofFile.push_back(line);
-      }
+      for (std::string line; std::getline(lines, line);) tell(line, entry);
+    }
+  }
+  for (const KindWanted& kind : _kindsWanted) {
+    // One that does not load has told its own fault.
+    const std::shared_ptr<Asset> asset = kind.named->asset.lock();
+    if (asset && !kind.fits(*asset)) {
+      tell(Format("{0}: \"{1}\" is not a {2}: name one", kind.place, kind.named->key, kind.wanted), *kind.reading);
     }
   }
 
@@ -262,6 +279,9 @@ Json AssetLibrary::ParseDocument(const Entry& entry) const {
   if (!file) throw ContentError(Format("{0}: cannot be read", PlaceOf(entry.path)));
   std::ostringstream text;
   text << file.rdbuf();
+  if (text.str().find_first_not_of(" \t\r\n") == std::string::npos) {
+    throw ContentError(Format("{0}: the file is empty: write the asset in it, or delete it", PlaceOf(entry.path)));
+  }
   try {
     return Json::Parse(text.str());
   } catch (const FormatError& error) {

@@ -45,6 +45,9 @@ class AssetLibrary {
                               std::shared_ptr<Asset> current = nullptr);
   /// Fails the reader unless its value is the key of a file.
   void Require(const FieldReader& reader) { EntryNamedBy(reader); }
+  /// While the whole content is checked, refuses the key that the reader holds unless the asset it names `fits`. The
+  /// asset is judged once every file is read, so that a key read lazily loads nothing early and makes no cycle.
+  void RequireKind(const FieldReader& reader, bool (*fits)(Asset&), std::string_view wanted);
   /// Loads a template for another to build on. Unlike `Load`, this lets it leave required fields empty.
   std::shared_ptr<Asset> LoadBase(const FieldReader& reader);
 
@@ -102,6 +105,15 @@ class AssetLibrary {
   bool _isChecking = false;
   std::map<const Entry*, Json> _documents;
   std::set<std::string> _referencedKeys;
+  /// The keys of a kind named so far in the check, with the file being read and the place of each.
+  struct KindWanted {
+    const Entry* named;
+    const Entry* reading;
+    bool (*fits)(Asset&);
+    std::string wanted;
+    std::string place;
+  };
+  std::vector<KindWanted> _kindsWanted;
   /// The bases that each file has named.
   std::map<const Entry*, std::set<const Entry*>> _basesOf;
 };

@@ -11,6 +11,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/render/Sdl.h"
+#include "engine/render/Utf8.h"
 
 namespace Engine {
 namespace {
@@ -146,6 +147,9 @@ class SvgPicture final : public Picture {
     _rootEnd = _text.find('>', _rootBegin);
     if (_rootEnd == std::string::npos) throw FormatError("this is not an SVG picture");
     XmlChecker(_text).Check();
+    if (const std::size_t line = Utf8::LineOfMalformedByte(_text)) {
+      throw FormatError(fmt::format("line {}: a byte that is not UTF-8: save the picture as UTF-8", line));
+    }
     if (_text[_rootEnd - 1] == '/') --_rootEnd;
     if (!ReadAttribute("viewBox", _viewBox)) {
       ReadAttribute("width", std::span(_viewBox).subspan(2, 1));

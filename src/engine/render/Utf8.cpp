@@ -46,4 +46,15 @@ std::size_t StartOfPrevious(std::string_view text, std::size_t offset) {
   return offset;
 }
 
+std::size_t LineOfMalformedByte(std::string_view text) {
+  constexpr std::string_view kEncodedReplacement = "\xEF\xBF\xBD";
+  std::size_t line = 1;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t begin = at;
+    if (text[begin] == '\n') ++line;
+    if (Read(text, at) == kReplacement && text.substr(begin, at - begin) != kEncodedReplacement) return line;
+  }
+  return 0;
+}
+
 }  // namespace Engine::Utf8

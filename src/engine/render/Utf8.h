@@ -23,4 +23,8 @@ std::size_t CountCharacters(std::string_view text);
 /// Where the character that ends at `offset` begins; 0 when there is none before it.
 std::size_t StartOfPrevious(std::string_view text, std::size_t offset);
 
+/// The line, counted from 1, of the first byte that is not well-formed UTF-8; 0 when the whole text is. An encoded
+/// replacement character is well-formed.
+std::size_t LineOfMalformedByte(std::string_view text);
+
 }  // namespace Engine::Utf8

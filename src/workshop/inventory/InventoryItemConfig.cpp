@@ -1,6 +1,7 @@
 #include "workshop/inventory/InventoryItemConfig.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Template.h"
 #include "engine/render/Sprite.h"
 
 namespace Feature::Inventory {

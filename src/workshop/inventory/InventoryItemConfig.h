@@ -76,11 +76,11 @@ struct InventoryItemData {
   ItemScalableValue BonusDPS;
   // The numbers for the battle and the figure for the menus. Only the pair of the item's category is used.
   std::shared_ptr<Gameplay::Configs::MeleeWeaponConfigScriptable> MeleeWeaponConfigScriptable;
-  Engine::AssetReference CharacterMeleeWeaponMenuPreview;
+  Engine::AssetReferenceTo<Engine::ObjectTemplate> CharacterMeleeWeaponMenuPreview;
   std::shared_ptr<Gameplay::Configs::RangedWeaponConfigScriptable> RangedWeaponConfigScriptable;
-  Engine::AssetReference CharacterRangedWeaponMenuPreview;
+  Engine::AssetReferenceTo<Engine::ObjectTemplate> CharacterRangedWeaponMenuPreview;
   std::shared_ptr<Gameplay::Configs::CharacterCostumeConfigScriptable> CharacterCostumeConfigScriptable;
-  Engine::AssetReference CharacterCostumeMenuPreview;
+  Engine::AssetReferenceTo<Engine::ObjectTemplate> CharacterCostumeMenuPreview;
   std::vector<InventoryRarityEffects> RarityEffects;
 };
 

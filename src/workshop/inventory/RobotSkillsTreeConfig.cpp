@@ -11,6 +11,7 @@ void RobotSkillDescription::Describe(Engine::Fields& fields) {
   fields("Type", Type);
   fields("Value", Value);
   fields("Cost", Cost);
+  fields.Check(Cost >= 0, "Cost must not be negative: 0 makes the skill free");
 }
 
 void RobotSkillsRowConfig::Describe(Engine::Fields& fields) {

@@ -15,7 +15,7 @@ using Common::UtilitiesExtensions::TransformExtensions::DestroyChildren;
 namespace {
 
 Task<std::shared_ptr<ObjectTemplate>> StartLoad(IAssetProvider& assetProvider, const InventoryItemData* item,
-                                                AssetReference InventoryItemData::*figure,
+                                                AssetReferenceTo<ObjectTemplate> InventoryItemData::*figure,
                                                 const CancellationToken& token) {
   if (!item || !(item->*figure)) return {};
   return assetProvider.LoadAsset<ObjectTemplate>((item->*figure).Key(), token);
