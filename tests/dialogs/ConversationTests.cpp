@@ -75,24 +75,45 @@ TEST_F(Conversation, WhateverTheRobotRemembersTheSaveStillLoads) {
 }
 
 TEST_F(Conversation, TheKeyIsNeitherShownNorKeptWhenAReplyRepeatsIt) {
-  server.Prepare(ChatServer::Saying(
-      R"({"question": "Is a-secret-key your key?", "answer1": "It is a-secret-key", "answer2": "No",
-          "response1": "Fine.", "response2": "Fine."})"));
-  LaunchEveryday();
-  Listen();
-  EXPECT_TRUE(IsShown("Is *** your key?"));
-  EXPECT_TRUE(IsShown("It is ***"));
-  server.Prepare(ChatServer::Saying(R"({"response": "I keep a-secret-key.", "memory": "The key is a-secret-key."})"));
-  Type("What is it?");
-  EXPECT_TRUE(IsShown("I keep ***."));
-  ExpectToEnd();
+  // The key as a reply's body writes it. The reply's own text is JSON inside the body's JSON, and either may spell the
+  // key, or some of it, in escapes.
+  const std::string spellings[] = {
+      kKey,
+      R"(\u0061\u002d\u0073\u0065\u0063\u0072\u0065\u0074\u002d\u006b\u0065\u0079)",
+      R"(\\u0061\\u002d\\u0073\\u0065\\u0063\\u0072\\u0065\\u0074\\u002d\\u006b\\u0065\\u0079)",
+      R"(a-\\u0073ecr\u0065t\\u002D\u006bey)",
+      // Escapes that only the body's decoding makes.
+      R"(\u005cu0061-secret-\\\u0075006bey)",
+  };
+  const auto saying = [](const std::string& content, const std::string& spelling) {
+    ChatServer::Reply reply = ChatServer::Saying(content);
+    for (auto at = reply.body.find("KEY"); at != std::string::npos; at = reply.body.find("KEY", at + spelling.size())) {
+      reply.body.replace(at, 3, spelling);
+    }
+    return reply;
+  };
+  for (const std::string& spelling : spellings) {
+    SCOPED_TRACE(spelling);
+    Restart();
+    server.Prepare(saying(R"({"question": "Is KEY your key?", "answer1": "It is KEY", "answer2": "No",
+                              "response1": "Fine.", "response2": "Fine."})",
+                          spelling));
+    LaunchEveryday();
+    Listen();
+    EXPECT_TRUE(IsShown("Is *** your key?"));
+    EXPECT_TRUE(IsShown("It is ***"));
+    server.Prepare(saying(R"({"response": "I keep KEY.", "memory": "The key is KEY."})", spelling));
+    Type("What is it?");
+    EXPECT_TRUE(IsShown("I keep ***."));
+    ExpectToEnd();
 
-  const auto& robot = Talk().GetCharacterData(Robot());
-  EXPECT_THAT(robot.Memories, ElementsAre("The key is ***."));
-  EXPECT_THAT(robot.PreviousPhrases, Contains("Is *** your key?"));
-  game->Await(Save().Commit());
-  EXPECT_THAT(Quillfen::Storage::Persistent::Gunzip(folder.Read(SaveFile::SaveFileService::SaveFileName)),
-              Not(HasSubstr(kKey)));
+    const auto& robot = Talk().GetCharacterData(Robot());
+    EXPECT_THAT(robot.Memories, ElementsAre("The key is ***."));
+    EXPECT_THAT(robot.PreviousPhrases, Contains("Is *** your key?"));
+    game->Await(Save().Commit());
+    EXPECT_THAT(Quillfen::Storage::Persistent::Gunzip(folder.Read(SaveFile::SaveFileService::SaveFileName)),
+                Not(HasSubstr(kKey)));
+  }
 }
 
 TEST_F(Conversation, TypingAReadyAnswerNeedsNoSecondRequest) {

@@ -13,6 +13,8 @@ using namespace Feature::Dialogs;
 
 /// As many characters as the longest line may have, and the dots after them.
 constexpr std::size_t kMostCharacters = 400 + 3;
+/// The key that the replies were asked with, which no spelling of theirs may bring back.
+constexpr std::string_view kKey = "sk-fuzz";
 
 void CheckLine(const std::string& line) {
   std::size_t count = 0;
@@ -27,12 +29,19 @@ void CheckLine(const std::string& line) {
     Fuzzing::Check(character < 0xD800 || (character > 0xDFFF && character <= 0x10FFFF), "A line holds no character.");
   }
   Fuzzing::Check(count <= kMostCharacters, "A line is longer than the screen has room for.");
+  Fuzzing::Check(line.find(kKey) == std::string::npos, "A line holds the key.");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static ChatGPTService service;
+  [[maybe_unused]] static const bool isAskedWithTheKey = [] {
+    ChatGPTConfig config;
+    config.ApiKey = kKey;
+    service.Init(std::move(config));
+    return true;
+  }();
   std::optional<std::string> content;
   try {
     content = service.ReadContent({.status = 200, .body = std::string(Fuzzing::AsText(data, size))});

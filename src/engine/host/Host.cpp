@@ -11,11 +11,14 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/host/DataFolderLock.h"
 #include "engine/host/EventPump.h"
 #include "engine/host/HostOptions.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Sdl.h"
+#include "engine/render/Utf8.h"
 #include "engine/scene/Runtime.h"
 
 namespace Engine {
@@ -66,6 +69,41 @@ std::string Lines(const std::vector<std::string>& lines) {
   return text;
 }
 
+/// The line in rows of at most `columns` characters, broken at the last space that fits, or in a word longer than a
+/// row. The rows after the first are indented, so that each line of the message is seen to begin.
+std::vector<std::string> Wrapped(std::string_view line, std::size_t columns) {
+  constexpr std::string_view kIndent = "  ";
+  std::vector<std::string> rows;
+  for (std::size_t width = columns;; width = columns - kIndent.size()) {
+    std::size_t cut = 0;
+    for (std::size_t count = 0; cut < line.size() && count < width; ++count) Utf8::Read(line, cut);
+    const std::string_view indent = rows.empty() ? "" : kIndent;
+    if (cut == line.size()) {
+      rows.push_back(std::string(indent).append(line));
+      return rows;
+    }
+    const std::size_t space = line.substr(0, cut + 1).rfind(' ');
+    const bool isBetweenWords = space != std::string_view::npos && space > 0;
+    rows.push_back(std::string(indent).append(line.substr(0, isBetweenWords ? space : cut)));
+    line.remove_prefix(isBetweenWords ? space + 1 : cut);
+  }
+}
+
+bool HasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* display = std::getenv(name);
+    if (display && *display) return true;
+  }
+  return false;
+}
+
+/// Tells why the game does not start, and answers its exit status.
+int Refuse(const std::vector<std::string>& lines, const MessageBox& showRefusal) {
+  for (const std::string& line : lines) Log::Error(line);
+  if (HasDisplay()) showRefusal(kWindowTitle, Lines(lines));
+  return EXIT_FAILURE;
+}
+
 }  // namespace
 
 BrokenContentError::BrokenContentError(std::vector<std::string> faults)
@@ -80,7 +118,38 @@ void Report(const BrokenContentError& error) {
   for (const std::string& fault : error.faults) Log::Error(fault);
 }
 
-int RunInWindow(int argc, char** argv, std::function<void(TypeRegistry&)> registerTypes, bool isDevelopmentBuild) {
+void ShowMessageBox(const std::string& title, const std::string& message) {
+  // Without a display it fails at once; standard error has said it all.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), FitInMessageBox(message).c_str(), nullptr);
+}
+
+std::string FitInMessageBox(std::string_view message) {
+  // In characters of SDL's font, which leaves the box room on a screen of 800 by 600.
+  constexpr std::size_t kColumns = 100;
+  constexpr std::size_t kRows = 30;
+
+  std::vector<std::vector<std::string>> lines;
+  std::size_t rowCount = 0;
+  for (std::size_t begin = 0; begin <= message.size();) {
+    const std::size_t end = std::min(message.find('\n', begin), message.size());
+    lines.push_back(Wrapped(message.substr(begin, end - begin), kColumns));
+    rowCount += lines.back().size();
+    begin = end + 1;
+  }
+
+  // When they do not all fit, one row tells of those left out.
+  const std::size_t room = rowCount <= kRows ? kRows : kRows - 1;
+  std::vector<std::string> rows;
+  std::size_t shown = 0;
+  for (; shown < lines.size() && (shown == 0 || rows.size() + lines[shown].size() <= room); ++shown) {
+    rows.insert(rows.end(), lines[shown].begin(), lines[shown].begin() + std::min(lines[shown].size(), room));
+  }
+  if (shown < lines.size()) rows.push_back(Format("... and {0} more", lines.size() - shown));
+  return Lines(rows);
+}
+
+int RunInWindow(int argc, char** argv, std::function<void(TypeRegistry&)> registerTypes, bool isDevelopmentBuild,
+                const MessageBox& showRefusal) {
   HostOptions options;
   if (const auto status = options.Parse(argc, argv)) return *status;
 
@@ -105,11 +174,9 @@ int RunInWindow(int argc, char** argv, std::function<void(TypeRegistry&)> regist
     runtime.Close();
     return isContentBroken ? EXIT_FAILURE : EXIT_SUCCESS;
   } catch (const BrokenContentError& error) {
-    Report(error);
-    return EXIT_FAILURE;
+    return Refuse(error.faults, showRefusal);
   } catch (const std::exception& error) {
-    Log::Error(error.what());
-    return EXIT_FAILURE;
+    return Refuse({error.what()}, showRefusal);
   }
 }
 

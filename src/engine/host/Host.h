@@ -28,8 +28,19 @@ void RefuseBrokenContent();
 /// Writes each fault to the log as an error of its own.
 void Report(const BrokenContentError& error);
 
+/// Shows a message with a title and one button, and returns once the button is pressed.
+using MessageBox = std::function<void(const std::string& title, const std::string& message)>;
+/// In a window of its own, with SDL's plain message box, the message as `FitInMessageBox` makes it.
+void ShowMessageBox(const std::string& title, const std::string& message);
+/// SDL's box neither wraps nor scrolls, and grows past the screen's edges with a long message, its button with it. So
+/// a line is broken between words to fit the box's width, and the lines that do not fit its height give way to one
+/// that counts them; they are on standard error.
+std::string FitInMessageBox(std::string_view message);
+
 /// Runs the game in a window until it is closed, and answers the exit status. Whatever keeps it from starting is told
-/// in one line on standard error.
-int RunInWindow(int argc, char** argv, std::function<void(TypeRegistry&)> registerTypes, bool isDevelopmentBuild);
+/// on standard error, one line for each fault; and when there is a display, as a game started from a desktop's
+/// launcher has no standard error to be seen, also in `showRefusal`, titled with the game's name, before the exit.
+int RunInWindow(int argc, char** argv, std::function<void(TypeRegistry&)> registerTypes, bool isDevelopmentBuild,
+                const MessageBox& showRefusal = ShowMessageBox);
 
 }  // namespace Engine

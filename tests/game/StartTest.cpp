@@ -1,0 +1,144 @@
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "gmock/gmock.h"
+
+#include "engine/core/Log.h"
+#include "engine/host/DataFolderLock.h"
+#include "engine/host/Host.h"
+#include "engine/host/HostOptions.h"
+#include "shell/entry/GameTypes.h"
+#include "support/TempFolder.h"
+
+namespace Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+/// What a start that is refused writes on standard error, shows in message boxes and exits with.
+struct Refusal {
+  int status = 0;
+  std::vector<std::string> lines;
+  std::vector<std::pair<std::string, std::string>> boxes;
+};
+
+Refusal Start(const fs::path& dataFolder, const fs::path& contentFolder) {
+  Refusal refusal;
+  const Engine::Log::Observer listener(
+      [&](Engine::LogKind, std::string_view line) { refusal.lines.emplace_back(line); });
+  std::vector<std::string> arguments{"cogspire", "--data-dir", dataFolder.string(), "--content",
+                                     contentFolder.string()};
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  refusal.status = Engine::RunInWindow(
+      static_cast<int>(argv.size()), argv.data(), Cogspire::RegisterGameTypes, false,
+      [&](const std::string& title, const std::string& message) { refusal.boxes.emplace_back(title, message); });
+  return refusal;
+}
+
+/// The display's variables as they were, put back at the end.
+class Displays {
+ public:
+  Displays() {
+    for (auto& [name, value] : _saved) {
+      if (const char* now = std::getenv(name)) value = now;
+    }
+  }
+  ~Displays() {
+    for (const auto& [name, value] : _saved) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+  }
+  static void Set(const char* display) {
+    unsetenv("WAYLAND_DISPLAY");
+    display ? setenv("DISPLAY", display, 1) : unsetenv("DISPLAY");
+  }
+
+ private:
+  std::pair<const char*, std::optional<std::string>> _saved[2] = {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}};
+};
+
+TEST(Start, IsRefusedOnStandardErrorAndWithADisplayInABoxOfItsOwn) {
+  const Displays displays;
+  const struct {
+    const char* what;
+    std::function<void(const TempFolder& data, const TempFolder& content)> breakIt;
+    std::vector<std::string> says;  // A part of each line.
+    const char* dataFolder = ".";
+    bool isInUse = false;
+  } cases[] = {
+      {"a file where the data folder belongs",
+       [](const auto& data, const auto&) { data.Write("file", "x"); },
+       {"cannot be written"},
+       "file"},
+      {"a data folder that another copy uses",
+       [](const auto&, const auto&) {},
+       {"Another copy of the game is using the data folder"},
+       ".",
+       true},
+      {"a broken content pack",
+       [](const auto&, const auto& content) {
+         std::string mission = content.Read("missions/Mission1-1.json");
+         mission.insert(mission.find('{') + 1, R"("Wavez": [], "EnemySpawnDelai": 1, )");
+         content.Write("missions/Mission1-1.json", mission);
+       },
+       {R"(has no field "Wavez")", R"(has no field "EnemySpawnDelai")"}},
+  };
+  for (const auto& it : cases) {
+    SCOPED_TRACE(it.what);
+    const TempFolder data;
+    const TempFolder content;
+    fs::copy(Engine::HostOptions::ShippedContent(), content.Path(), fs::copy_options::recursive);
+    it.breakIt(data, content);
+    const fs::path dataFolder = data.Path() / it.dataFolder;
+    std::optional<Engine::DataFolderLock> running;
+    if (it.isInUse) running.emplace(dataFolder);
+
+    for (const char* display : {":91", static_cast<const char*>(nullptr)}) {
+      SCOPED_TRACE(display ? display : "no display");
+      Displays::Set(display);
+      const Refusal refusal = Start(dataFolder, content.Path());
+      EXPECT_EQ(refusal.status, EXIT_FAILURE);
+      ASSERT_EQ(refusal.lines.size(), it.says.size());
+      for (std::size_t i = 0; i < it.says.size(); ++i) EXPECT_THAT(refusal.lines[i], HasSubstr(it.says[i]));
+      if (display) {
+        std::string message = refusal.lines.front();
+        for (std::size_t i = 1; i < refusal.lines.size(); ++i) message += "\n" + refusal.lines[i];
+        EXPECT_THAT(refusal.boxes, ElementsAre(std::pair<std::string, std::string>("Cogspire", message)));
+      } else {
+        EXPECT_THAT(refusal.boxes, testing::IsEmpty());
+      }
+    }
+  }
+}
+
+TEST(Start, ARefusalTooLongForTheScreenIsWrappedAndCountedInItsBox) {
+  EXPECT_EQ(Engine::FitInMessageBox("Two\nlines"), "Two\nlines");
+
+  std::string words;
+  for (int i = 0; i < 15; ++i) words += "abcdefghi ";
+  words.pop_back();  // 149 characters, in two rows of the box.
+  std::string message = words;
+  for (int i = 1; i < 40; ++i) message += "\n" + words;
+  const std::string fitted = Engine::FitInMessageBox(message);
+  std::vector<std::string> rows;
+  for (std::size_t begin = 0; begin <= fitted.size();) {
+    const std::size_t end = std::min(fitted.find('\n', begin), fitted.size());
+    rows.push_back(fitted.substr(begin, end - begin));
+    begin = end + 1;
+  }
+  ASSERT_EQ(rows.size(), 29u);  // Fourteen lines of two rows, and the count of the rest.
+  for (const std::string& row : rows) EXPECT_LE(row.size(), 100u) << row;
+  EXPECT_EQ(rows[0] + " " + rows[1].substr(2), words);
+  EXPECT_EQ(rows[27].substr(0, 2), "  ");
+  EXPECT_EQ(rows[28], "... and 26 more");
+
+  // Counted in characters, and never cut inside one.
+  std::string accents;
+  for (int i = 0; i < 150; ++i) accents += "\u00e9";
+  EXPECT_EQ(Engine::FitInMessageBox(accents), accents.substr(0, 200) + "\n  " + accents.substr(200));
+}
+
+}  // namespace
+}  // namespace Testing
