@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Fields.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -73,11 +74,15 @@ void SaveNotice::OnSaveSetAside(const std::string& keptAs, bool isPartlyRead) {
 
 void SaveNotice::OnSaveResumed() { Show(_resumedHeadline, _resumedDetail, _resumedColor, false); }
 
-// Under the notice while that is up, which says the same at more length.
 void SaveNotice::UpdateSign() {
+  // Out of the way of the notice, which says the same at more length.
+  const float delay = std::max(0.0f, _noticeGoesAt - Clock::RealTime());
   const bool isShown = _saveFile && _saveFile->IsFailing() && !_isInBattle;
   Tween::KillAll(*_sign);
-  Tweens::Fade(*_sign, isShown ? 1.0f : 0.0f, _popSeconds).UseRealTime();
+  Tween::Sequence(*_sign)
+      .AppendInterval(delay)
+      .Append(Tweens::Fade(*_sign, isShown ? 1 : 0, _popSeconds))
+      .UseRealTime();
 }
 
 // It may pop up in the middle of a fight, where nothing should have to be drawn for the first time.
@@ -94,6 +99,8 @@ void SaveNotice::Show(const std::string& headline, const std::string& detail, Co
   _failedIcon->GetSceneObject().SetActive(isBadNews);
   _resumedIcon->GetSceneObject().SetActive(!isBadNews);
 
+  _noticeGoesAt = Clock::RealTime() + _showSeconds - _popSeconds;
+  _sign->SetAlpha(0);
   UpdateSign();
   Transform& transform = _group->GetTransform();
   Tween::KillAll(*_group);

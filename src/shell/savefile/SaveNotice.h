@@ -32,11 +32,14 @@ class SaveNotice final : public Engine::Component {
   void OnSaveResumed();
   void OnSaveSetAside(const std::string& keptAs, bool isPartlyRead);
   void Show(const std::string& headline, const std::string& detail, Engine::Color badge, bool isBadNews);
+  /// Fades the sign in or out, once the notice has gone.
   void UpdateSign();
   void OnLateFrame() override;
 
   SaveFileService* _saveFile = nullptr;
   bool _isInBattle = false;
+  /// Of real time.
+  float _noticeGoesAt = 0;
 
   Engine::Ref<Engine::CanvasGroup> _group;
   Engine::Ref<Engine::Text> _headline;
