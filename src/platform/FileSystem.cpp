@@ -15,7 +15,8 @@ namespace {
 using Path = FileSystem::Path;
 
 void ThrowIfFailed(std::error_code error, std::string_view action, const Path& file) {
-  if (error) throw Engine::IoError(Engine::Format("Cannot {0} {1}: {2}", action, file.string(), error.message()));
+  if (error)
+    throw FileError(Engine::Format("Cannot {0} {1}: {2}", action, file.string(), error.message()), error.message());
 }
 
 class OpenFile {

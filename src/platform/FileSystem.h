@@ -4,9 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Errors.h"
+
 namespace Platform {
 
-/// The file operations that stored state is made of. Each one either happens or throws `Engine::IoError`, and what it
+/// What a file operation throws. The message names the file; `reason` is the system's own, such as "No space left on
+/// device", and names none.
+struct FileError : Engine::IoError {
+  FileError(const std::string& message, std::string reason) : IoError(message), reason(std::move(reason)) {}
+
+  std::string reason;
+};
+
+/// The file operations that stored state is made of. Each one either happens or throws `FileError`, and what it
 /// writes is on the disk when it returns. Tests override them to make them fail. Files are private to the user.
 class FileSystem {
  public:

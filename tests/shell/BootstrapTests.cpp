@@ -83,7 +83,6 @@ TEST_F(Bootstrap, TheSaveChoosesTheFirstScreenAndOnlyABattleIsCovered) {
       {R"({"GameProgress": {"RobotAssemblyTutorialPassed": true}})", "GameplayState"},
       {kPastFirstBattle, "TutorialRobotAssemblyState"},
       {kPastTutorials, "MainMenuState"},
-      {R"({"Inventory": {"Money": "x", "Items": [null]}, "GameProgress": null})", "GameplayState"},
   };
   for (const auto& [save, state] : routes) {
     Start(save);

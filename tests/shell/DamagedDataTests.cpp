@@ -83,46 +83,83 @@ TEST_F(DamagedData, ThePlayerIsNeverLockedOutAndIsToldOfProgressThatIsNotSaved) 
   const std::string notSaved = "PROGRESS NOT SAVED / ";
   const std::string trying = ". The game saves again as soon as it can.";
   const std::string held = ". It is left as it is, and nothing is saved until the game starts again.";
-  const std::string tempInTheWay = notSaved + "Cannot remove GameProgress.json.pertmp: Is a directory" + trying;
-  const std::string journalInTheWay = notSaved + "Cannot remove GameProgress.json.per: Is a directory" + trying;
+  // Whichever of the save's files stands in the way, the player is told of the save.
+  const std::string inTheWay = notSaved + "The save cannot be written: Is a directory" + trying;
   const std::string savedAgain = "PROGRESS SAVED AGAIN / Everything up to now is saved.";
   const std::string afresh =
       "PROGRESS STARTS AFRESH / The save file is damaged, and is kept as GameProgress.json.damaged.";
+  const std::string partly =
+      "PROGRESS PARTLY LOADED / Part of the save could not be read. The original is kept as GameProgress.json.damaged.";
   const std::string tutorial = "GameplayState";
+  const std::string notJson = "It is not JSON: parse error at line ";
+  const std::string chapters = "GameProgress.MainCampaign.ChaptersComplete: expected a whole number";
+  const std::string money = "Inventory.Money: expected a whole number";
+  const auto save = [](std::string_view money, std::string_view chapters) {
+    return fmt::format(R"({{"Inventory": {{"Money": {}, "InitialResourcesGiven": true}}, "GameProgress":
+        {{"FirstBattleTutorialPassed": true, "RobotAssemblyTutorialPassed": true, "MainCampaign": {{"ChaptersComplete":
+        {}}}}}}})",
+                       money, chapters);
+  };
   const struct Case {
     std::string save;
     std::string before;  // Done to the data folder before the start.
     std::string during;  // After the first screen, before a win is committed.
-    std::string repair;  // After that commit, before the next win's.
+    std::string repair;  // After that commit and those that follow, before the next win's.
     std::string screen;
     std::string money;                 // On the menu at the start, and after the wins and a restart.
     std::vector<std::string> notices;  // On the first screen, and after each commit.
     std::string moneyAfterRestart;
-    std::string error;  // Among the lines of the log; none when empty.
-    std::string after;  // Holds of the data folder at the end.
+    std::string error;             // Among the lines of the log; none when empty.
+    std::string after;             // Holds of the data folder at the end.
+    int failingWins = 1;           // Committed between `during` and `repair`.
+    std::vector<bool> signs = {};  // Whether the sign shows after each commit, once its notice has gone.
   } cases[] = {
       // clang-format off
       {kSave, "mkdir -p preferences/SecureStorage.json", "", "", "MainMenuState", "1250", {"", ""}, "1350",
        "The preferences could not be stored", ""},
-      {kSave, "mkdir GameProgress.json.pertmp", "", "", "MainMenuState", "1250", {tempInTheWay, ""}, "1250",
+      {kSave, "mkdir GameProgress.json.pertmp", "", "", "MainMenuState", "1250", {inTheWay, ""}, "1250",
        "GameProgress.json.pertmp: Is a directory", ""},
-      {kSave, "mkdir GameProgress.json.per", "", "", "MainMenuState", "1250", {journalInTheWay, ""}, "1250",
+      {kSave, "mkdir GameProgress.json.per", "", "", "MainMenuState", "1250", {inTheWay, ""}, "1250",
        "GameProgress.json.per: Is a directory", ""},
+      // As on a disk that fills up during play and is then cleared: told once, and in sight until saving works.
       {kSave, "", "mkdir GameProgress.json.pertmp", "rmdir GameProgress.json.pertmp", "MainMenuState", "1250",
-       {"", tempInTheWay, savedAgain}, "1450", "GameProgress.json could not be saved", ""},
+       {"", inTheWay, "", savedAgain}, "1550", "GameProgress.json could not be saved", "", 2, {true, true, false}},
       // A journal that cannot be read, as one left by another user: it is outdone by the next save, which works.
       {kSave, "ln -s GameProgress.json.pertmp GameProgress.json.pertmp", "", "", "MainMenuState", "1250", {"", ""},
        "1350", "", "test ! -e GameProgress.json.pertmp"},
       // A save that cannot be read may be whole for someone who can read it.
       {kSave, "mv GameProgress.json save && mkdir GameProgress.json && mv save GameProgress.json/", "", "", tutorial, "",
-       {notSaved + "Cannot read GameProgress.json: Is a directory" + held}, "", "The save file cannot be read",
+       {notSaved + "The save cannot be read: Is a directory" + held}, "", "The save cannot be read: Is a directory",
        "test -d GameProgress.json && test ! -e GameProgress.json.damaged"},
       {kSave, ": > GameProgress.json", "", "", tutorial, "", {afresh}, "", "The file is empty",
        "test -f GameProgress.json.damaged"},
-      {R"({"Inventory": -1})", "", "", "", tutorial, "", {afresh}, "", "Inventory: expected an object", ""},
-      {R"({"GameProgress": []})", "", "", "", tutorial, "", {afresh}, "", "GameProgress: expected an object", ""},
-      {R"({"Inventory": {"Money": 1250, "Items": {"ItemId": "Pistol"}}})", "", "", "", tutorial, "", {afresh}, "",
+      {R"({"Inventory": {"Money": 12)", "", "", "", tutorial, "", {afresh}, "", notJson + "1, column 27: syntax error", ""},
+      {"{\n  \"Inventory\": NaN}", "", "", "", tutorial, "", {afresh}, "", notJson + "2, column 16: syntax error", ""},
+      {R"({"Inventory": {"Money": 1e400}})", "", "", "", tutorial, "", {afresh}, "",
+       notJson + "1, column 29: number overflow parsing '1e400'", ""},
+      {"{\"Inventory\": \"\xff\"}", "", "", "", tutorial, "", {afresh}, "",
+       notJson + "1, column 16: a byte that is not UTF-8", ""},
+      {std::string(70, '[') + std::string(70, ']'), "", "", "", tutorial, "", {afresh}, "",
+       notJson + "1, column 65: the text is nested more than 64 deep", ""},
+      {"[1250]", "", "", "", tutorial, "", {afresh}, "", "It is JSON, but not an object", ""},
+      // A field of the wrong kind keeps its default, and the rest of the save is played on.
+      {save("1250", "null"), "", "", "", "MainMenuState", "1250", {partly, ""}, "1350", chapters, ""},
+      {save("1250", "[]"), "", "", "", "MainMenuState", "1250", {partly, ""}, "1350", chapters, ""},
+      {save("1250", "1e30"), "", "", "", "MainMenuState", "1250", {partly, ""}, "1350", chapters, ""},
+      {save("\"lots\"", "1"), "", "", "", "MainMenuState", "0", {partly, ""}, "100", money, ""},
+      {save("{}", "1"), "", "", "", "MainMenuState", "0", {partly, ""}, "100", money, ""},
+      {save("1.5", "1"), "", "", "", "MainMenuState", "0", {partly, ""}, "100", money, ""},
+      {save("2147483648", "1"), "", "", "", "MainMenuState", "0", {partly, ""}, "100", money, ""},
+      // An earlier copy is not written over.
+      {save("-0.0", "1"), "echo earlier > GameProgress.json.damaged", "", "", "MainMenuState", "0",
+       {"PROGRESS PARTLY LOADED / Part of the save could not be read. The original is kept as GameProgress.json.damaged2.", ""},
+       "100", money, "grep -qx earlier GameProgress.json.damaged && test -f GameProgress.json.damaged2"},
+      {R"({"Inventory": -1})", "", "", "", tutorial, "", {partly}, "", "Inventory: expected an object", ""},
+      {R"({"GameProgress": []})", "", "", "", tutorial, "", {partly}, "", "GameProgress: expected an object", ""},
+      {R"({"Inventory": {"Money": 1250, "Items": {"ItemId": "Pistol"}}})", "", "", "", tutorial, "", {partly}, "",
        "Inventory.Items: expected a list", ""},
+      {R"({"Inventory": {"Money": "x", "Items": [null]}, "GameProgress": null})", "", "", "", tutorial, "", {partly}, "",
+       "Inventory.Items[0]: expected an object with the fields of InventoryItem, not null", ""},
       // clang-format on
   };
   for (const Case& it : cases) {
@@ -136,25 +173,32 @@ TEST_F(DamagedData, ThePlayerIsNeverLockedOutAndIsToldOfProgressThatIsNotSaved) 
     Arrive(it.screen);
     EXPECT_FALSE(game->Service<Quillfen::Identity::InstallationTokenProvider>().GetToken().Token.empty());
     std::vector<std::string> notices{Notice()};
-    if (it.money.empty()) {
-      if (it.before.empty()) {
-        // Kept as it was, for whoever can mend it, and not overwritten by the fresh start.
-        EXPECT_EQ(Quillfen::Storage::Persistent::Gunzip(data.Read("GameProgress.json.damaged")), it.save);
-      }
-    } else {
+    std::vector<bool> signs;
+    if (it.before.empty() && (notices[0] == afresh || notices[0] == partly)) {
+      // Kept as it was, for whoever can mend it, and not overwritten by what the game goes on with.
+      EXPECT_EQ(Quillfen::Storage::Persistent::Gunzip(data.Read("GameProgress.json.damaged")), it.save);
+    }
+    if (!it.money.empty()) {
       EXPECT_TRUE(Shows(it.money)) << testing::PrintToString(Testing::VisibleTexts());
       game->Wait(6);  // Until any notice of the start has gone.
       Shell(it.during);
-      notices.push_back(WinAndCommit());
+      const auto win = [&] {
+        notices.push_back(WinAndCommit());
+        if (it.signs.empty()) return;
+        game->Wait(6);
+        signs.push_back(Shows("NOT SAVED") && Notice().empty());
+      };
+      for (int i = 0; i < it.failingWins; ++i) win();
       if (!it.repair.empty()) {
         Shell(it.repair);
-        notices.push_back(WinAndCommit());
+        win();
       }
       Start();
       Arrive("MainMenuState");
       EXPECT_TRUE(Shows(it.moneyAfterRestart)) << testing::PrintToString(Testing::VisibleTexts());
     }
     EXPECT_EQ(notices, it.notices);
+    EXPECT_EQ(signs, it.signs);
     Stop();
     Shell(it.after);
     if (it.error.empty()) {

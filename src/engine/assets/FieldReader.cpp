@@ -48,22 +48,19 @@ std::string FieldReader::FieldPath() const {
   return above.empty() ? std::string(_name) : Format("{0}.{1}", above, _name);
 }
 
-std::string FieldReader::Place() const { return _parent ? _context.place + ": " + FieldPath() : _context.place; }
+std::string FieldReader::Place() const {
+  if (!_parent || _context.place.empty()) return _parent ? FieldPath() : _context.place;
+  return _context.place + ": " + FieldPath();
+}
 
 void FieldReader::Fail(std::string_view reason) const { throw ContentError(Format("{0}: {1}", Place(), reason)); }
 
 void FieldReader::Expected(std::string_view what) const {
-  if (IsStrict()) FailExpecting(what);
-}
-
-void FieldReader::ExpectedShape(std::string_view what) const {
-  if (_context.shapesMustFit && !_value.IsNull()) FailExpecting(what);
-  Expected(what);
-}
-
-void FieldReader::FailExpecting(std::string_view what) const {
   constexpr std::size_t kLongestQuote = 60;
-  Fail(Format("expected {0}, not {1}", what, _value.Dump().substr(0, kLongestQuote)));
+  const std::string fault = Format("expected {0}, not {1}", what, _value.Dump().substr(0, kLongestQuote));
+  if (IsStrict()) Fail(fault);
+  const std::string place = Place();
+  if (_context.skipped) _context.skipped->push_back(place.empty() ? fault : Format("{0}: {1}", place, fault));
 }
 
 void FieldReader::Read(bool& value) const {
@@ -144,7 +141,17 @@ void FieldReader::ReadInteger(std::int64_t& value, std::int64_t min, std::int64_
 }
 
 void FieldReader::ReadEnum(std::int64_t& value, std::span<const EnumEntry> entries) const {
-  if (!IsStrict()) return ReadInteger(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  if (!IsStrict()) {
+    const auto number = _value.AsInteger();
+    if (number && std::ranges::find(entries, *number, &EnumEntry::value) != entries.end()) {
+      value = *number;
+      return;
+    }
+    std::string numbers;
+    for (const EnumEntry& entry : entries)
+      numbers.append(numbers.empty() ? "" : ", ").append(std::to_string(entry.value));
+    return Expected("one of " + numbers);
+  }
 
   if (const Json::Array* flags = _value.AsArray()) {
     value = 0;

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Color32.h"
@@ -26,9 +27,9 @@ struct ReadContext {
   std::string place;
   /// Content is strict. Stored files and replies are not: what does not fit is skipped and keeps its default.
   bool isStrict = true;
-  /// Even when not strict, a record or a list must be one (or null, which keeps the default): for a stored file that
-  /// must not be overwritten with what was not understood of it.
-  bool shapesMustFit = false;
+  /// Where not strict, each value that was skipped, with its place and what it should have been, so that what was not
+  /// understood of a stored file need not be lost unseen.
+  std::vector<std::string>* skipped = nullptr;
   /// In a template: its root, and the object whose component is being read.
   SceneObject* root = nullptr;
   SceneObject* object = nullptr;
@@ -51,10 +52,9 @@ class FieldReader {
   std::string Place() const;
   /// Throws a `ContentError`.
   [[noreturn]] void Fail(std::string_view reason) const;
-  /// Says what the value should have been, as in "a number": fails when strict, and does nothing otherwise.
+  /// Says what the value should have been, as in "a number": fails when strict, and otherwise notes the value as
+  /// skipped. Null is a value of the wrong kind like any other: a field that is left out is never read at all.
   void Expected(std::string_view what) const;
-  /// The same for a record or a list, which fails also where shapes must fit.
-  void ExpectedShape(std::string_view what) const;
 
   /// Reads the value into anything that can be a field. Defined in "engine/assets/Fields.h".
   template <typename T>
@@ -88,7 +88,6 @@ class FieldReader {
       : _value(value), _context(parent._context), _parent(&parent), _name(name), _index(index) {}
 
   std::string FieldPath() const;
-  [[noreturn]] void FailExpecting(std::string_view what) const;
   bool ReadNumbers(std::span<float> numbers) const;
 
   const Json& _value;

@@ -37,7 +37,7 @@ std::optional<Field> FindInside(void* record, Detail::Describer describe, std::s
 void Detail::ReadRecord(void* record, Describer describe, std::string_view typeName, const FieldReader& reader,
                         std::span<const std::string_view> reserved) {
   const Json::Members* members = reader.Value().AsObject();
-  if (!members) return reader.ExpectedShape(Format("an object with the fields of {0}", typeName));
+  if (!members) return reader.Expected(Format("an object with the fields of {0}", typeName));
 
   std::vector<std::string_view> known(reserved.begin(), reserved.end());
   Visitor fieldsReader([&](const Field& field) {

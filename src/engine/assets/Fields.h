@@ -144,7 +144,7 @@ void ReadValue(T& value, const FieldReader& reader);
 template <typename T>
 void ReadList(T& list, const FieldReader& reader) {
   const Json::Array* items = reader.Value().AsArray();
-  if (!items) return reader.ExpectedShape("a list");
+  if (!items) return reader.Expected("a list");
   if constexpr (FixedList<T>) {
     if (items->size() != list.size()) return reader.Expected("a list of " + std::to_string(list.size()));
   } else {
@@ -175,7 +175,7 @@ void ReadValue(T& value, const FieldReader& reader) {
     ReadList(value, reader);
   } else if constexpr (kIs<T, std::map>) {
     const Json::Members* members = reader.Value().AsObject();
-    if (!members) return reader.ExpectedShape("an object");
+    if (!members) return reader.Expected("an object");
     for (const auto& member : *members) ReadValue(value[member.first], reader.Member(member.first));
   } else if constexpr (kIs<T, Ref>) {
     using Target = std::remove_pointer_t<decltype(value.Get())>;
@@ -190,7 +190,8 @@ void ReadValue(T& value, const FieldReader& reader) {
     if (reader.Value().IsNull()) return value.reset();
     ReadValue(value ? *value : value.emplace(), reader);
   } else if constexpr (kIs<T, std::shared_ptr>) {
-    // A stored file never yields a missing record: its readers would all have to check for one.
+    // A stored file never yields a missing record, which its readers would all have to check for: there, null is a
+    // value of the wrong kind and leaves a record of defaults.
     if (reader.Value().IsNull() && reader.IsStrict()) return value.reset();
     using Record = std::remove_const_t<typename T::element_type>;
     auto record = value ? std::make_shared<Record>(*value) : std::make_shared<Record>();
@@ -294,18 +295,14 @@ Json ToJson(const T& value) {
 }
 
 /// Reads a stored file or a reply leniently: unknown members are skipped, and missing or unfit ones keep their values.
+/// Answers each unfit value, with the file (`place`) and the field, and what it should have been; a missing member is
+/// no fault. Null counts as unfit, except for an optional value, whose stored form it is where the value is absent.
 template <typename T>
-void FromJson(const Json& json, T& value) {
-  const ReadContext context{.isStrict = false};
+std::vector<std::string> FromJson(const Json& json, T& value, std::string place = {}) {
+  std::vector<std::string> skipped;
+  const ReadContext context{.place = std::move(place), .isStrict = false, .skipped = &skipped};
   FieldReader(json, context).Into(value);
-}
-
-/// As `FromJson`, except that a record or a list in the place of the other, or of a single value, throws a
-/// `ContentError` that names the file and the field: for a stored file whose records are worth more than a reset.
-template <typename T>
-void FromJsonOfSameShape(const Json& json, T& value, std::string place) {
-  const ReadContext context{.place = std::move(place), .isStrict = false, .shapesMustFit = true};
-  FieldReader(json, context).Into(value);
+  return skipped;
 }
 
 class Component;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Format.h"
 
 namespace Engine {
 namespace {
@@ -36,11 +37,41 @@ nlohmann::ordered_json ToLibraryValue(const Json& json) {
   return nullptr;
 }
 
+/// As the parser counts: the line, and the characters read of it up to `offset`.
+std::string Position(std::string_view text, std::size_t offset) {
+  const std::string_view before = text.substr(0, offset);
+  const std::size_t lineStart = before.find_last_of('\n') + 1;  // Zero when there is no line feed before.
+  return Format("parse error at line {0}, column {1}", std::ranges::count(before, '\n') + 1, offset - lineStart);
+}
+
+/// Where the text opens one object or array more than may be open at once. Only ever asked of a text that reads
+/// well up to there.
+std::size_t TooDeepAt(std::string_view text) {
+  std::size_t depth = 0;
+  bool isInString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char letter = text[i];
+    if (isInString) {
+      if (letter == '\\') ++i;
+      if (letter == '"') isInString = false;
+    } else if (letter == '"') {
+      isInString = true;
+    } else if ((letter == '[' || letter == '{') && ++depth > Json::kMaxDepth) {
+      return i;
+    } else if (letter == ']' || letter == '}') {
+      --depth;
+    }
+  }
+  return text.size();
+}
+
 }  // namespace
 
 /// Builds a value from the parser's events.
 class Json::Builder final : public nlohmann::json_sax<nlohmann::json> {
  public:
+  explicit Builder(std::string_view text) : _text(text) {}
+
   Json TakeResult() { return std::move(_result); }
 
   bool null() override { return Add(nullptr); }
@@ -66,12 +97,14 @@ class Json::Builder final : public nlohmann::json_sax<nlohmann::json> {
     return true;
   }
 
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override {
     std::string message = error.what();
     message.erase(0, message.find(']') + 2);  // The library's own code for the error.
     // What the library last read would repeat the bytes that are not text.
     if (message.find("ill-formed UTF-8") != message.npos)
       message = message.substr(0, message.find(": ")) + ": a byte that is not UTF-8: save the file as UTF-8";
+    // A number too large for a double says where it is no more than the nesting does.
+    if (!message.starts_with("parse error")) message = Format("{0}: {1}", Position(_text, position), message);
     throw FormatError(message);
   }
 
@@ -83,7 +116,10 @@ class Json::Builder final : public nlohmann::json_sax<nlohmann::json> {
   };
 
   bool Open(Json container) {
-    if (_open.size() == kMaxDepth) throw FormatError("the text is nested too deeply");
+    if (_open.size() == kMaxDepth) {
+      const std::size_t at = TooDeepAt(_text);
+      throw FormatError(Format("{0}: the text is nested more than {1} deep", Position(_text, at + 1), kMaxDepth));
+    }
     _open.push_back({std::move(container)});
     return true;
   }
@@ -105,6 +141,7 @@ class Json::Builder final : public nlohmann::json_sax<nlohmann::json> {
     return true;
   }
 
+  std::string_view _text;
   std::vector<Container> _open;
   Json _result;
 };
@@ -131,7 +168,7 @@ Json& Json::operator=(Json other) noexcept {
 bool Json::operator==(const Json& other) const { return _value == other._value; }
 
 Json Json::Parse(std::string_view text) {
-  Builder builder;
+  Builder builder(text);
   nlohmann::json::sax_parse(text, &builder);
   return builder.TakeResult();
 }

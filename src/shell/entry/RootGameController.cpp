@@ -1,5 +1,6 @@
 #include "shell/entry/RootGameController.h"
 
+#include "battle/flow/GameplayState.h"
 #include "debug/gamemenus/DebugProxyState.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/Runtime.h"
@@ -20,6 +21,23 @@ using namespace Engine;
 namespace {
 
 constexpr int kFramesPerSecond = 60;
+
+/// Tells the save's notice whether a battle is up.
+class BattleWatch final : public Quillfen::RuntimeStateMachine::API::IStateMachineHook {
+ public:
+  explicit BattleWatch(Ref<SaveFile::SaveNotice> notice) : _notice(notice) {}
+
+  Task<> OnBeforeEnter(Quillfen::RuntimeStateMachine::Data::HookEnterPayload payload, CancellationToken) override {
+    if (_notice) _notice->SetInBattle(payload.TargetType == typeid(Gameplay::GameplayState));
+    return {};
+  }
+  Task<> OnAfterEnter(Quillfen::RuntimeStateMachine::Data::HookEnterPayload, CancellationToken) override { return {}; }
+  Task<> OnBeforeExit(Quillfen::RuntimeStateMachine::Data::HookExitPayload, CancellationToken) override { return {}; }
+  Task<> OnAfterExit(Quillfen::RuntimeStateMachine::Data::HookExitPayload, CancellationToken) override { return {}; }
+
+ private:
+  Ref<SaveFile::SaveNotice> _notice;
+};
 
 }  // namespace
 
@@ -68,8 +86,10 @@ Task<> RootGameController::PrepareMainScene(CancellationToken token) {
   const auto canvas = Instantiate<UI::MainCanvas>(canvasLoading.GetResult());
   _disposables.Push(canvas->GetSceneObject());
   _monoTracker.Track(canvas);
-  if (const auto notice = canvas->GetComponentInChildren<SaveFile::SaveNotice>())
+  if (const auto notice = canvas->GetComponentInChildren<SaveFile::SaveNotice>()) {
     notice->Init(_applicationContext.Require<SaveFile::SaveFileService>());
+    _battleWatch = std::make_shared<BattleWatch>(notice);
+  }
 
   Destroy(_monoTracker.Get<UI::SplashScreen>()->GetSceneObject());
   _monoTracker.Untrack<UI::SplashScreen>();
@@ -82,6 +102,7 @@ void RootGameController::PrepareStateMachine() {
   _leavingScreenGuard =
       std::make_shared<Common::UI::LeavingScreenGuard>(_monoTracker.Get<UI::MainCanvas>()->MainParent());
   _stateMachine->AddHook(*_leavingScreenGuard);
+  if (_battleWatch) _stateMachine->AddHook(*_battleWatch);
 }
 
 void RootGameController::Move(Trigger trigger, std::any payload) {

@@ -9,6 +9,10 @@ namespace Feature::Loading {
 class LoadingStateMachineHook;
 }
 
+namespace Quillfen::RuntimeStateMachine::API {
+class IStateMachineHook;
+}
+
 namespace Common::UI {
 class LeavingScreenGuard;
 }
@@ -62,6 +66,7 @@ class RootGameController final : public Engine::Object,
   std::shared_ptr<IAssetProvider> _assetProvider;
   std::shared_ptr<Loading::LoadingStateMachineHook> _loadingStateMachineHook;
   std::shared_ptr<Common::UI::LeavingScreenGuard> _leavingScreenGuard;
+  std::shared_ptr<Quillfen::RuntimeStateMachine::API::IStateMachineHook> _battleWatch;
   std::shared_ptr<RootStates::Machine> _stateMachine;
 };
 

@@ -18,33 +18,36 @@ Task<> SaveFileService::Initialize() {
       co_await _storage.ReadAsync(SaveFileName, OperationPriority::Normal, _cancellationTokenSource.Token());
 
   SaveFileData record;
+  Reading reading;
   if (!read.IsCompleted && !read.IsDamaged && !read.Content.empty()) {
     // Left by a run as another user, say, it may well be whole: it stays as it is, and this run writes nothing over it.
-    _mustNotOverwrite = read.Content;
-    Log::Error(Format("The save file cannot be read. {0}. It is left as it is, and this run writes nothing over it.",
-                      read.Content));
+    _mustNotOverwrite = Format("The save cannot be read: {0}", read.Content);
+    Log::Error(Format("{0}. It is left as it is, and this run writes nothing over it.", _mustNotOverwrite));
   } else if (!read.Content.empty()) {
-    if (const std::optional<std::string> damage = ReadRecord(read, record)) {
-      record = {};
-      co_await KeepDamagedSave(*damage);
-    }
+    reading = ReadRecord(read, record);
+    if (!reading.fault.empty() && !reading.isPartial) record = {};
+    if (!reading.fault.empty()) co_await KeepDamagedSave(reading.fault, reading.isPartial);
   }
   _saveData = std::move(record);
+  // What was read of a save that was kept aside is saved at once, so that the next start finds it.
+  if (reading.isPartial && _mustNotOverwrite.empty()) co_await Commit();
   _loaded.TrySetResult();
 }
 
-std::optional<std::string> SaveFileService::ReadRecord(const OperationResult& read, SaveFileData& record) {
-  if (!read.IsCompleted) return read.Content;
-  const std::optional<Json> json = Json::TryParse(read.Content);
-  if (!json || !json->AsObject()) return "It is not a JSON object.";
+SaveFileService::Reading SaveFileService::ReadRecord(const OperationResult& read, SaveFileData& record) {
+  if (!read.IsCompleted) return {read.Content};
+  Json json;
   try {
-    // A single field of another type keeps its default; a whole record or list of another shape would be lost at
-    // the next commit.
-    FromJsonOfSameShape(*json, record, SaveFileName);
-  } catch (const ContentError& error) {
-    return Format("{0}.", error.what());
+    json = Json::Parse(read.Content);
+  } catch (const FormatError& error) {
+    return {Format("It is not JSON: {0}.", error.what())};
   }
-  return std::nullopt;
+  if (!json.AsObject()) return {"It is JSON, but not an object."};
+  // Each field that does not fit keeps its default, and what stood there would be lost at the next commit.
+  const std::vector<std::string> skipped = FromJson(json, record, SaveFileName);
+  std::string fields;
+  for (const std::string& field : skipped) fields.append(fields.empty() ? "" : "; ").append(field);
+  return {std::move(fields), !skipped.empty()};
 }
 
 SaveFileData& SaveFileService::SaveData() {
@@ -58,6 +61,7 @@ Task<> SaveFileService::Commit() {
   if (_mustNotOverwrite.empty()) {
     write = co_await _storage.WriteAsync(SaveFileName, std::move(text), OperationPriority::Normal,
                                          _cancellationTokenSource.Token());
+    write.Content = Format("The save cannot be written: {0}", write.Content);
   }
   if (!write.IsCompleted) _logger.LogError("Failed to commit save file to disk.");
   // Commits end in the order they were made, so the last one to end tells how things stand.
@@ -71,15 +75,19 @@ Task<> SaveFileService::Commit() {
   }
 }
 
-Task<> SaveFileService::KeepDamagedSave(std::string reason) {
+Task<> SaveFileService::KeepDamagedSave(std::string reason, bool isPartial) {
   const OperationResult kept =
       co_await _storage.SetAsideAsync(SaveFileName, OperationPriority::Normal, _cancellationTokenSource.Token());
-  if (kept.IsCompleted) OnSaveSetAside.Raise(kept.Content);
-  if (!kept.IsCompleted) _mustNotOverwrite = Format("The damaged save cannot be moved aside. {0}", kept.Content);
-  Log::Error(Format(kept.IsCompleted
-                        ? "The save file cannot be used. {0} It has been kept as {1}, and the game starts afresh."
-                        : "The save file cannot be used. {0} It cannot be moved either, so nothing will be saved. {1}",
-                    reason, kept.Content));
+  if (kept.IsCompleted) OnSaveSetAside.Raise(kept.Content, isPartial);
+  if (!kept.IsCompleted) _mustNotOverwrite = Format("The damaged save cannot be moved aside: {0}", kept.Content);
+  const std::string what = isPartial ? Format("Part of the save file cannot be read: {0}.", reason)
+                                     : Format("The save file cannot be used. {0}", reason);
+  if (!kept.IsCompleted) {
+    Log::Error(Format("{0} It cannot be moved either, so nothing will be saved. {1}", what, kept.Content));
+  } else {
+    Log::Error(Format("{0} It has been kept as {1}, and {2}.", what, kept.Content,
+                      isPartial ? "the game goes on with the rest" : "the game starts afresh"));
+  }
 }
 
 }  // namespace Feature::SaveFile

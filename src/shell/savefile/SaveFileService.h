@@ -25,7 +25,8 @@ class SaveFileService final : public Engine::Object, public IDisposable {
   explicit SaveFileService(AbstractContext& context);
 
   /// A damaged save is kept under another name, and the game starts from the defaults. So does a save that cannot be
-  /// read, which is left where it is and not overwritten in this run.
+  /// read, which is left where it is and not overwritten in this run. A save of which only some fields are of the wrong
+  /// kind is kept under another name too, and the game goes on with the rest of it, those fields at their defaults.
   Engine::Task<> Initialize();
   /// Finishes when `Initialize` has.
   Engine::Task<> WhenLoaded() const { return _loaded.GetTask(); }
@@ -37,17 +38,25 @@ class SaveFileService final : public Engine::Object, public IDisposable {
   /// Raised when a commit fails after one that did not (or as the first), with what stood in the way and whether the
   /// next commit tries again. It does not where a save that could not be used is still in its place.
   Engine::Event<std::string, bool> OnSaveFailed;
-  /// Raised by `Initialize` when a damaged save has been kept under another name, with that name.
-  Engine::Event<std::string> OnSaveSetAside;
+  /// Raised by `Initialize` when a damaged save has been kept under another name, with that name, and whether the
+  /// game goes on with what could be read of it.
+  Engine::Event<std::string, bool> OnSaveSetAside;
+  /// A commit has failed, and none has worked since.
+  bool IsFailing() const { return _isFailing; }
   /// Raised when a commit succeeds after one that failed.
   Engine::Event<> OnSaveResumed;
   void Dispose() override { _cancellationTokenSource.Cancel(); }
 
  private:
-  /// Answers what makes the text unusable, if anything does.
-  static std::optional<std::string> ReadRecord(const Quillfen::Storage::Persistent::API::OperationResult& read,
-                                               SaveFileData& record);
-  Engine::Task<> KeepDamagedSave(std::string reason);
+  struct Reading {
+    /// What makes the text unusable, in whole or in part. Empty when nothing does.
+    std::string fault;
+    /// The record holds what could be read.
+    bool isPartial = false;
+  };
+
+  static Reading ReadRecord(const Quillfen::Storage::Persistent::API::OperationResult& read, SaveFileData& record);
+  Engine::Task<> KeepDamagedSave(std::string reason, bool isPartial);
 
   Quillfen::Storage::Persistent::API::PersistentStorage& _storage;
   Engine::CancellationSource _cancellationTokenSource;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Fields.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -21,17 +22,20 @@ constexpr float kPoppedFrom = 0.6f;
 }  // namespace
 
 void SaveNotice::Describe(Fields& fields) {
-  fields("_group", _group).OrFromSameObject().Required();
+  fields("_group", _group).Required();
   fields("_headline", _headline).Required();
   fields("_detail", _detail).Required();
   fields("_badge", _badge).Required();
   fields("_failedIcon", _failedIcon).Required();
   fields("_resumedIcon", _resumedIcon).Required();
+  fields("_sign", _sign).Required();
   fields("_failedHeadline", _failedHeadline);
   fields("_failedDetail", _failedDetail);
   fields("_heldDetail", _heldDetail);
   fields("_setAsideHeadline", _setAsideHeadline);
   fields("_setAsideDetail", _setAsideDetail);
+  fields("_partlyReadHeadline", _partlyReadHeadline);
+  fields("_partlyReadDetail", _partlyReadDetail);
   fields("_resumedHeadline", _resumedHeadline);
   fields("_resumedDetail", _resumedDetail);
   fields("_failedColor", _failedColor);
@@ -42,11 +46,19 @@ void SaveNotice::Describe(Fields& fields) {
 }
 
 void SaveNotice::Init(SaveFileService& saveFile) {
+  _saveFile = &saveFile;
   saveFile.OnSaveFailed.Subscribe(this, &SaveNotice::OnSaveFailed);
   saveFile.OnSaveResumed.Subscribe(this, &SaveNotice::OnSaveResumed);
   saveFile.OnSaveSetAside.Subscribe(this, &SaveNotice::OnSaveSetAside);
-  _group->SetAlpha(0);
-  _group->SetBlocksRaycasts(false);
+  for (CanvasGroup* group : {_group.Get(), _sign.Get()}) {
+    group->SetAlpha(0);
+    group->SetBlocksRaycasts(false);
+  }
+}
+
+void SaveNotice::SetInBattle(bool isInBattle) {
+  _isInBattle = isInBattle;
+  UpdateSign();
 }
 
 void SaveNotice::OnSaveFailed(const std::string& reason, bool willRetry) {
@@ -55,16 +67,28 @@ void SaveNotice::OnSaveFailed(const std::string& reason, bool willRetry) {
   Show(_failedHeadline, Format(willRetry ? _failedDetail : _heldDetail, sentence), _failedColor, true);
 }
 
-void SaveNotice::OnSaveSetAside(const std::string& keptAs) {
+void SaveNotice::OnSaveSetAside(const std::string& keptAs, bool isPartlyRead) {
+  if (isPartlyRead) return Show(_partlyReadHeadline, Format(_partlyReadDetail, keptAs), _failedColor, true);
   Show(_setAsideHeadline, Format(_setAsideDetail, keptAs), _failedColor, true);
 }
 
 void SaveNotice::OnSaveResumed() { Show(_resumedHeadline, _resumedDetail, _resumedColor, false); }
 
+void SaveNotice::UpdateSign() {
+  // Out of the way of the notice, which says the same at more length.
+  const float delay = std::max(0.0f, _noticeGoesAt - Clock::RealTime());
+  const bool isShown = _saveFile && _saveFile->IsFailing() && !_isInBattle;
+  Tween::KillAll(*_sign);
+  Tween::Sequence(*_sign)
+      .AppendInterval(delay)
+      .Append(Tweens::Fade(*_sign, isShown ? 1 : 0, _popSeconds))
+      .UseRealTime();
+}
+
 // It may pop up in the middle of a fight, where nothing should have to be drawn for the first time.
 void SaveNotice::OnLateFrame() {
   if (std::exchange(_arePicturesPrepared, true)) return;
-  const ScaleInCode popIn{.object = &GetSceneObject(), .from = kPoppedFrom, .to = 1, .ease = Ease::OutBack};
+  const ScaleInCode popIn{.object = &_group->GetSceneObject(), .from = kPoppedFrom, .to = 1, .ease = Ease::OutBack};
   PrepareInterfacePicturesAhead(GetSceneObject(), {&popIn, 1});
 }
 
@@ -75,7 +99,10 @@ void SaveNotice::Show(const std::string& headline, const std::string& detail, Co
   _failedIcon->GetSceneObject().SetActive(isBadNews);
   _resumedIcon->GetSceneObject().SetActive(!isBadNews);
 
-  Transform& transform = GetTransform();
+  _noticeGoesAt = Clock::RealTime() + _showSeconds - _popSeconds;
+  _sign->SetAlpha(0);
+  UpdateSign();
+  Transform& transform = _group->GetTransform();
   Tween::KillAll(*_group);
   Tween::KillAll(transform);
   transform.SetLocalScale(Vector2::One() * kPoppedFrom);

@@ -16,20 +16,30 @@ namespace Feature::SaveFile {
 class SaveFileService;
 
 /// Tells the player, over whatever screen is up and without stopping play, that progress is no longer being saved,
-/// and again once it is, or that a damaged save has been kept aside and the game starts afresh. It lives on the main
-/// canvas, above the screens and the loading screen.
+/// and again once it is, or that a damaged save has been kept aside and the game starts afresh or goes on with what
+/// could be read of it. While saves fail, a small sign stays in the notice's corner outside battles. It lives on the
+/// main canvas, above the screens and the loading screen, and takes no touches.
 class SaveNotice final : public Engine::Component {
  public:
   void Init(SaveFileService& saveFile);
+  /// The sign is kept out of battles, whose corners belong to the fight.
+  void SetInBattle(bool isInBattle);
 
   void Describe(Engine::Fields& fields) override;
 
  private:
   void OnSaveFailed(const std::string& reason, bool willRetry);
   void OnSaveResumed();
-  void OnSaveSetAside(const std::string& keptAs);
+  void OnSaveSetAside(const std::string& keptAs, bool isPartlyRead);
   void Show(const std::string& headline, const std::string& detail, Engine::Color badge, bool isBadNews);
+  /// Fades the sign in or out, once the notice has gone.
+  void UpdateSign();
   void OnLateFrame() override;
+
+  SaveFileService* _saveFile = nullptr;
+  bool _isInBattle = false;
+  /// Of real time.
+  float _noticeGoesAt = 0;
 
   Engine::Ref<Engine::CanvasGroup> _group;
   Engine::Ref<Engine::Text> _headline;
@@ -38,6 +48,8 @@ class SaveNotice final : public Engine::Component {
   Engine::Ref<Engine::Image> _badge;
   Engine::Ref<Engine::Image> _failedIcon;
   Engine::Ref<Engine::Image> _resumedIcon;
+  /// Shown from a failed commit until one works.
+  Engine::Ref<Engine::CanvasGroup> _sign;
   std::string _failedHeadline;
   /// "{0}" is what stood in the way.
   std::string _failedDetail;
@@ -46,6 +58,9 @@ class SaveNotice final : public Engine::Component {
   std::string _setAsideHeadline;
   /// "{0}" is the name that the damaged save is kept under.
   std::string _setAsideDetail;
+  std::string _partlyReadHeadline;
+  /// "{0}" is the name that the save as it was is kept under.
+  std::string _partlyReadDetail;
   std::string _resumedHeadline;
   std::string _resumedDetail;
   Engine::Color _failedColor;

@@ -30,7 +30,7 @@ OperationResult JournaledFiles::HandleWriteOperationAsync(const std::string& key
     _failingKeys.erase(key);
     return {true};
   } catch (const std::exception& error) {
-    reason = WithinFolder(error.what());
+    reason = ForPlayer(error);
     _logger.LogError("Write operation for key: {0} failed. Error: {1}", key, error.what());
     // On a full disk every write fails alike: the first of a row says what is wrong.
     if (_failingKeys.insert(key).second) Engine::Log::Error(Format("{0} could not be saved. {1}", key, error.what()));
@@ -58,7 +58,7 @@ OperationResult JournaledFiles::HandleReadOperationAsync(const std::string& key)
     return {false, error.what(), true};
   } catch (const std::exception& error) {
     _logger.LogError("Read operation for key: {0} failed. Error: {1}", key, error.what());
-    return {false, WithinFolder(error.what())};
+    return {false, ForPlayer(error)};
   }
 }
 
@@ -69,7 +69,7 @@ OperationResult JournaledFiles::HandleDeleteOperationAsync(const std::string& ke
     return {true};
   } catch (const std::exception& error) {
     _logger.LogError("Delete operation for key: {0} failed. Error: {1}", key, error.what());
-    return {false, error.what()};
+    return {false, ForPlayer(error)};
   }
 }
 
@@ -81,11 +81,14 @@ OperationResult JournaledFiles::SetAside(const std::string& key) {
     _files->SyncFolder(GetFilePath(key).parent_path());
     return {true, name};
   } catch (const std::exception& error) {
-    return {false, WithinFolder(error.what())};
+    return {false, ForPlayer(error)};
   }
 }
 
-std::string JournaledFiles::WithinFolder(std::string text) const {
+std::string JournaledFiles::ForPlayer(const std::exception& error) const {
+  if (const auto* fileError = dynamic_cast<const Platform::FileError*>(&error)) return fileError->reason;
+  // Without the data folder's own path, which tells a player nothing.
+  std::string text = error.what();
   const std::string folder = (_storagePath / "").string();
   for (auto at = text.find(folder); at != std::string::npos; at = text.find(folder, at)) text.erase(at, folder.size());
   return text;

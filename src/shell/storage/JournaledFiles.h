@@ -24,7 +24,8 @@ class JournaledFiles {
 
   JournaledFiles(Path storagePath, Logging::Logger logger, std::shared_ptr<Platform::FileSystem> files);
 
-  /// A failed write answers what stood in the way, with the names of the files as the data folder knows them.
+  /// A failed operation answers what stood in the way as a player may be told it: the system's reason, such as "No
+  /// space left on device", without the names of the store's files. The log has them.
   API::OperationResult HandleWriteOperationAsync(const std::string& key, std::string_view data);
   API::OperationResult HandleReadOperationAsync(const std::string& key);
   API::OperationResult HandleDeleteOperationAsync(const std::string& key);
@@ -37,8 +38,8 @@ class JournaledFiles {
 
   using Metadata = std::map<std::string, std::string, std::less<>>;
 
-  /// Without the data folder's own path, which tells a player nothing.
-  std::string WithinFolder(std::string text) const;
+  /// What a failed operation answers.
+  std::string ForPlayer(const std::exception& error) const;
   Path GetFilePath(const std::string& key) const;
   Path GetTempFilePath(const std::string& key) const { return GetFilePath(key) += kTempSuffix; }
   Path GetMetadataFilePath(const std::string& key) const { return GetFilePath(key) += kMetadataSuffix; }

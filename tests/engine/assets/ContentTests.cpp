@@ -1,3 +1,6 @@
+#include <map>
+#include <optional>
+
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Fields.h"
@@ -155,10 +158,44 @@ TEST_F(Content, AHandleHoldsItsAssetUntilItIsReleased) {
   EXPECT_THROW(_host->Await(AssetHandle::Load("Nothing").Completion()), ContentError);
 }
 
-TEST(StoredJson, WhatDoesNotFitKeepsItsDefault) {
+TEST(StoredJson, WhatDoesNotFitKeepsItsDefaultAndIsToldWithItsPlace) {
   Tuning tuning;
-  FromJson(Json::Parse(R"({"unknown": 1, "range": {"Min": 99999999999, "Max": 4}, "mood": "Angry"})"), tuning);
+  const auto skipped =
+      FromJson(Json::Parse(R"({"unknown": 1, "range": {"Min": 99999999999, "Max": 4}, "mood": "Angry"})"), tuning, "T");
   EXPECT_EQ(ToJson(tuning).Dump(), R"({"range":{"Min":0,"Max":4},"mood":0})");
+  EXPECT_THAT(skipped, testing::ElementsAre("T: range.Min: expected a whole number from -2147483648 to 2147483647, not "
+                                            "99999999999",
+                                            "T: mood: expected one of 0, 1, not \"Angry\""));
+
+  struct Stored {
+    void Describe(Fields& fields) {
+      fields("counts", counts);
+      fields("best", best);
+      fields("pair", pair);
+      fields("moods", moods);
+      fields("ranges", ranges);
+      fields("left", left);
+    }
+
+    std::map<std::string, int> counts;
+    std::optional<int> best = 3;
+    std::array<float, 2> pair{};
+    std::vector<Mood> moods;
+    std::vector<std::shared_ptr<Tuning::Range>> ranges;
+    bool left = true;
+  } stored;
+  // Null is the stored form of an absent optional value, and nothing else; a member that is left out is no fault.
+  EXPECT_THAT(FromJson(Json::Parse(R"({"counts": {"a": 1, "b": "2"}, "best": null, "pair": [1, 1e39],
+                                      "moods": [1, 7], "ranges": [null, {"Min": 1.5, "Max": 2}]})"),
+                       stored),
+              testing::ElementsAre(HasSubstr("counts.b: expected a whole number"),
+                                   HasSubstr("pair[1]: expected a number, not 1e+39"),
+                                   HasSubstr("moods[1]: expected one of 0, 1, not 7"),
+                                   HasSubstr("ranges[0]: expected an object with the fields of"),
+                                   HasSubstr("ranges[1].Min: expected a whole number")));
+  EXPECT_EQ(ToJson(stored).Dump(),
+            R"({"counts":{"a":1,"b":0},"best":null,"pair":[1.0,0.0],"moods":[1,0],"ranges":[{"Min":0,"Max":9},)"
+            R"({"Min":0,"Max":2}],"left":true})");
 }
 
 }  // namespace

@@ -186,6 +186,8 @@ TEST_F(InventoryRules, NoNumberInASaveIndexesOutOfRangeOrOverflows) {
   EXPECT_FALSE(Inventory().AggregateRobotSkillTreeEffects().IsEnabled(RobotSkillType::UnlockWalking));
   EXPECT_TRUE(Inventory().TryToPurchaseRobotSkill(0, 0, 0));
   EXPECT_THAT(Stored("GameProgress.json"), testing::HasSubstr("Gone"));
+  // A rarity that there is none of is no number to index with: the item is read as common, and the save kept aside.
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Inventory.Items[1].Rarity: expected one of 0, 100")));
 }
 
 }  // namespace
