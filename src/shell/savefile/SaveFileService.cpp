@@ -76,14 +76,18 @@ Task<> SaveFileService::Commit() {
 }
 
 Task<> SaveFileService::KeepDamagedSave(std::string reason, bool isPartial) {
+  // What was read of a partly read save replaces it at once; until then the file stays, so that no moment is without
+  // it.
   const OperationResult kept =
-      co_await _storage.SetAsideAsync(SaveFileName, OperationPriority::Normal, _cancellationTokenSource.Token());
+      isPartial
+          ? co_await _storage.CopyAsideAsync(SaveFileName, OperationPriority::Normal, _cancellationTokenSource.Token())
+          : co_await _storage.SetAsideAsync(SaveFileName, OperationPriority::Normal, _cancellationTokenSource.Token());
   if (kept.IsCompleted) OnSaveSetAside.Raise(kept.Content, isPartial);
-  if (!kept.IsCompleted) _mustNotOverwrite = Format("The damaged save cannot be moved aside: {0}", kept.Content);
+  if (!kept.IsCompleted) _mustNotOverwrite = Format("The damaged save cannot be kept aside: {0}", kept.Content);
   const std::string what = isPartial ? Format("Part of the save file cannot be read: {0}.", reason)
                                      : Format("The save file cannot be used. {0}", reason);
   if (!kept.IsCompleted) {
-    Log::Error(Format("{0} It cannot be moved either, so nothing will be saved. {1}", what, kept.Content));
+    Log::Error(Format("{0} It cannot be kept aside either, so nothing will be saved. {1}", what, kept.Content));
   } else {
     Log::Error(Format("{0} It has been kept as {1}, and {2}.", what, kept.Content,
                       isPartial ? "the game goes on with the rest" : "the game starts afresh"));

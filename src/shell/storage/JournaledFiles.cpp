@@ -75,14 +75,29 @@ OperationResult JournaledFiles::HandleDeleteOperationAsync(const std::string& ke
 
 OperationResult JournaledFiles::SetAside(const std::string& key) {
   try {
-    std::string name = key + ".damaged";
-    for (int number = 2; _files->Exists(GetFilePath(name)); ++number) name = Format("{0}.damaged{1}", key, number);
+    const std::string name = UnusedDamagedName(key);
     _files->Rename(GetFilePath(key), GetFilePath(name));
     _files->SyncFolder(GetFilePath(key).parent_path());
     return {true, name};
   } catch (const std::exception& error) {
     return {false, ForPlayer(error)};
   }
+}
+
+OperationResult JournaledFiles::CopyAside(const std::string& key) {
+  try {
+    const std::string name = UnusedDamagedName(key);
+    _files->Replace(GetFilePath(name), _files->Read(GetFilePath(key)));
+    return {true, name};
+  } catch (const std::exception& error) {
+    return {false, ForPlayer(error)};
+  }
+}
+
+std::string JournaledFiles::UnusedDamagedName(const std::string& key) const {
+  std::string name = key + ".damaged";
+  for (int number = 2; _files->Exists(GetFilePath(name)); ++number) name = Format("{0}.damaged{1}", key, number);
+  return name;
 }
 
 std::string JournaledFiles::ForPlayer(const std::exception& error) const {

@@ -31,6 +31,9 @@ class JournaledFiles {
   API::OperationResult HandleDeleteOperationAsync(const std::string& key);
   /// Moves the main file to a name that nothing else has, and answers that name.
   API::OperationResult SetAside(const std::string& key);
+  /// Copies the main file, byte for byte, to a name that nothing else has, and answers that name. The file itself stays
+  /// until a write replaces it whole, so that no moment is without it.
+  API::OperationResult CopyAside(const std::string& key);
 
  private:
   static constexpr std::string_view ContentHashKey = "contentHash";
@@ -38,6 +41,8 @@ class JournaledFiles {
 
   using Metadata = std::map<std::string, std::string, std::less<>>;
 
+  /// A name for a damaged copy of the key that no file has yet, so that an earlier copy is never written over.
+  std::string UnusedDamagedName(const std::string& key) const;
   /// What a failed operation answers.
   std::string ForPlayer(const std::exception& error) const;
   Path GetFilePath(const std::string& key) const;

@@ -56,6 +56,11 @@ Task<OperationResult> PersistentStorage::SetAsideAsync(std::string fileName, Ope
   return Queue({OperationType::SetAside, priority, std::move(fileName)}, std::move(cancellationToken));
 }
 
+Task<OperationResult> PersistentStorage::CopyAsideAsync(std::string fileName, OperationPriority priority,
+                                                        CancellationToken cancellationToken) {
+  return Queue({OperationType::CopyAside, priority, std::move(fileName)}, std::move(cancellationToken));
+}
+
 Task<OperationResult> PersistentStorage::Queue(Operation operation, CancellationToken cancellationToken) {
   const Task<OperationResult> done = operation.TaskSource.GetTask();
   {
@@ -132,6 +137,8 @@ OperationResult PersistentStorage::CarryOut(const Operation& operation) {
       return _files.HandleDeleteOperationAsync(operation.Key);
     case OperationType::SetAside:
       return _files.SetAside(operation.Key);
+    case OperationType::CopyAside:
+      return _files.CopyAside(operation.Key);
   }
   return {};
 }

@@ -34,9 +34,12 @@ class PersistentStorage final : public Engine::Object, public Common::IDisposabl
   /// Moves a damaged file out of the way of the next write. The result's content is its new name.
   Engine::Task<OperationResult> SetAsideAsync(std::string fileName, OperationPriority priority,
                                               Engine::CancellationToken cancellationToken = {});
+  /// Keeps a copy of a file that the next write replaces. The result's content is the copy's name.
+  Engine::Task<OperationResult> CopyAsideAsync(std::string fileName, OperationPriority priority,
+                                               Engine::CancellationToken cancellationToken = {});
 
  private:
-  enum class OperationType { Write, Read, Delete, SetAside };
+  enum class OperationType { Write, Read, Delete, SetAside, CopyAside };
 
   struct Operation {
     OperationType Type;
