@@ -100,7 +100,110 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
        {R"(missions/Mission1-1.json: Background: "EnemyGunner" is not a Sprite: name one)"}},
       {"a record where an enemy's weapon, written in place in a base of another enemy, wants a template",
        [](const auto& copy) { copy.Replace("enemies/EnemyGunner.json", "\"WeaponEnemyRifle\"", "\"ItemRivetGun\""); },
-       {R"(enemies/EnemyGunner.json: _rangedWeapon.Prefab: "ItemRivetGun" is not a template: name one)"}},
+       {R"(enemies/EnemyGunner.json: _rangedWeapon.Prefab: "ItemRivetGun" is not a template with a Weapon on its root: )"
+        R"(name one)"}},
+      {"an enemy whose skin is a brain, whose brain is a skin and whose ability is an AI module",
+       [](const auto& copy) {
+         copy.Replace("enemies/Enemy.json", "\"_skin\": \"SkinGunner\"", "\"_skin\": \"EnemyBrain\"");
+         copy.Replace("enemies/Enemy.json", "\"_behaviour\": \"EnemyBrain\"",
+                      "\"_behaviour\": \"SkinGunner\", \"_abilityPrefabs\": [\"ModuleHijacker\"]");
+       },
+       {R"(enemies/Enemy.json: _skin: "EnemyBrain" is not a template with a Character on its root: name one)",
+        R"(enemies/Enemy.json: _behaviour: "SkinGunner" is not a template with a CharacterBehaviour on its root: name one)",
+        R"(enemies/Enemy.json: _abilityPrefabs[0]: "ModuleHijacker" is not a template with a CharacterAbilityBase on its )"
+        R"(root: name one)"}},
+      {"a gun whose template is a skin",
+       [](const auto& copy) {
+         copy.Replace("config/gear/RivetGunConfig.json", "\"WeaponRivetGun\"", "\"SkinGunner\"");
+       },
+       {R"(config/gear/RivetGunConfig.json: Prefab: "SkinGunner" is not a template with a Weapon on its root: name one)"}},
+      {"a costume whose skin is a weapon",
+       [](const auto& copy) {
+         copy.Replace("config/gear/ScoutChassisConfig.json", "\"SkinRobotScout\"", "\"WeaponRivetGun\"");
+       },
+       {R"(config/gear/ScoutChassisConfig.json: Skin: "WeaponRivetGun" is not a template with a Character on its root: )"
+        R"(name one)"}},
+      {"a costume whose figure in the menus is a gun's",
+       [](const auto& copy) {
+         copy.Replace("config/items/ItemScoutChassis.json", "\"PreviewScoutChassis\"", "\"PreviewRivetGun\"");
+       },
+       {R"(config/items/ItemScoutChassis.json: InventoryItemData.CharacterCostumeMenuPreview: "PreviewRivetGun" is not a )"
+        R"(template with a CharacterPreviewCostume on its root: name one)"}},
+      {"fighters' defaults whose brain is a skin and whose battle is a mission",
+       [](const auto& copy) {
+         copy.Replace("config/campaign/GameplayDefaults.json", "\"RegularSetup\": \"RegularSetup\"",
+                      "\"RegularSetup\": \"Mission1-1\"");
+         copy.Replace("config/campaign/GameplayDefaults.json", "\"PlayerBrain\"", "\"SkinHumanPilot\"");
+       },
+       {R"(config/campaign/GameplayDefaults.json: RegularSetup: "Mission1-1" is not a GameplaySetupScriptable: name one)",
+        R"(config/campaign/GameplayDefaults.json: MainCharacterBehaviour: "SkinHumanPilot" is not a template with a )"
+        R"(CharacterBehaviour on its root: name one)"}},
+      {"an ability that is an AI module, and an AI module that is an ability",
+       [](const auto& copy) {
+         copy.Replace("config/campaign/ItemsResolverConfig.json", "\"AbilityDash\"", "\"ModuleHijacker\"");
+         copy.Replace("config/campaign/ItemsResolverConfig.json",
+                      "\"ItemSilverTongue\", \"Template\": \"ModuleHijacker\"",
+                      "\"ItemSilverTongue\", \"Template\": \"AbilityDash\"");
+       },
+       {R"(config/campaign/ItemsResolverConfig.json: Abilities.AbilitiesInfo[0].Template: "ModuleHijacker" is not a )"
+        R"(template with a CharacterAbilityBase on its root: name one)",
+        R"(config/campaign/ItemsResolverConfig.json: AIModules.ModulesInfo[1].Template: "AbilityDash" is not a template )"
+        R"(with an AIModule on its root: name one)"}},
+      {"a mission whose arena is a skin",
+       [](const auto& copy) {
+         copy.Replace("missions/Mission1-1.json", "\"LevelLayout\": \"ArenaStreet\"",
+                      "\"LevelLayout\": \"SkinGunner\"");
+       },
+       {R"(missions/Mission1-1.json: LevelLayout: "SkinGunner" is not a template with a Level on its root: name one)"}},
+      {"a chapter's mission that is an arena",
+       [](const auto& copy) {
+         copy.Replace("config/campaign/ChapterDuskDistrict.json", "\"Mission1-1\"", "\"ArenaRooftops\"");
+       },
+       {R"(config/campaign/ChapterDuskDistrict.json: Missions[0].Mission: "ArenaRooftops" is not a MissionConfig: name one)"}},
+      {"a battle whose HUD is the battle's canvas",
+       [](const auto& copy) {
+         copy.Replace("battle/setups/RegularSetup.json", "\"UIContainer\": \"BattleHud\"",
+                      "\"UIContainer\": \"GameplayCanvas\"");
+       },
+       {R"(battle/setups/RegularSetup.json: _gameplayPrefabs._gameplayPrefabs.UIContainer: expected a template with a )"
+        R"(UIContainer on its root, not "GameplayCanvas")"}},
+      {"an arena whose floor has no collider",
+       [](const auto& copy) { copy.Replace("arenas/Arena.json", "\"ArenaFloor\"", "\"Bonus\""); },
+       {R"(arenas/Arena.json: _floor: expected a template with a BoxCollider2D on its root, not "Bonus")"}},
+      {"pickups that are crates",
+       [](const auto& copy) {
+         copy.Replace("battle/objects/BonusSpawner.json", "\"_template\": \"Bonus\"", "\"_template\": \"Crate\"");
+       },
+       {R"(battle/objects/BonusSpawner.json: BonusSpawner: _pool makes its items of a template without a Bonus on its )"
+        R"(root: name one with a Bonus)"}},
+      {"music that is a picture",
+       [](const auto& copy) {
+         copy.Replace("shell/MusicManager.json", "\"audio/music/Menu.wav\"", "\"art/backgrounds/DuskDistrict.svg\"");
+       },
+       {R"(shell/MusicManager.json: _settings._menuMusic._trackReference: "art/backgrounds/DuskDistrict.svg" is not an )"
+        R"(AudioClip: name one)"}},
+      {"a portrait that is a picture",
+       [](const auto& copy) {
+         copy.Replace("dialogs/config/DialogRobot.json", "\"PortraitSad\"", "\"art/backgrounds/DuskDistrict.svg\"");
+       },
+       {R"(dialogs/config/DialogRobot.json: Character.Portraits.Sad: "art/backgrounds/DuskDistrict.svg" is not a )"
+        R"(template: name one)"}},
+      {"a pose whose tracks name a field and a limb that the fighters lack",
+       [](const auto& copy) {
+         copy.Replace("fighters/clips/PoseLand.json", "\"Torso:RagdollLimb.muscleRotation\"",
+                      "\"Torso:RagdollLimb.muscleRotatio\"");
+         copy.Replace("fighters/clips/PoseLand.json", "\"FarShin:", "\"FarShim:");
+       },
+       {R"(fighters/Humanoid.json: Rig: Animator: "Torso:RagdollLimb.muscleRotatio", a track of the clip "PoseLand", )"
+        R"(leads to nothing: RagdollLimb has no field "muscleRotatio" that a curve can drive)",
+        R"(fighters/Humanoid.json: Rig: Animator: "FarShim:RagdollLimb.muscleRotation", a track of the clip "PoseLand", )"
+        R"(leads to nothing: there is no object "FarShim")"}},
+      {"a clip that a screen plays on an object that it does not have",
+       [](const auto& copy) {
+         copy.Replace("campaign/modes/NewLocationClip.json", "\"Visuals/Banner:scale\"", "\"Visuals/Baner:scale\"");
+       },
+       {R"(campaign/modes/RadiationZoneModeScreen.json: NewLocation: RadiationZoneNewChapter: "Visuals/Baner:scale", a )"
+        R"(track of the clip "NewLocationClip", leads to nothing: there is no object "Visuals/Baner")"}},
       {"an empty file",
        [](const auto& copy) { copy.Write("missions/Mission1-1.json", "\n"); },
        {"missions/Mission1-1.json: the file is empty: write the asset in it, or delete it"}},

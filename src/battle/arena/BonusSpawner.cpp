@@ -14,6 +14,10 @@ void BonusSpawner::Describe(Fields& fields) {
   fields("_pool", _pool).OrFromSameObject().Required();
   fields("_spawnAmount", _spawnAmount);
   fields("_spawnRate", _spawnRate);
+  if (fields.IsValidating() && _pool && _pool->ItemTemplate()) {
+    fields.Check(static_cast<bool>(_pool->ItemTemplate().GetAsset()->GetComponent<Bonus>()),
+                 "_pool makes its items of a template without a Bonus on its root: name one with a Bonus");
+  }
 }
 
 void BonusSpawner::Init(GameplayContext& context) { _context = context; }

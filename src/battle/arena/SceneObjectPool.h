@@ -14,6 +14,7 @@ class SceneObjectPool final : public Engine::Component {
   Engine::Ref<Engine::SceneObject> GetItem();
   /// Throws `InvalidOperationError` for an object that has been returned already.
   void ReturnItem(Engine::SceneObject& item);
+  const Engine::Template<>& ItemTemplate() const { return _template; }
 
   void Describe(Engine::Fields& fields) override;
 

@@ -1,5 +1,8 @@
 #include "battle/flow/EnemyConfigScriptable.h"
 
+#include "battle/abilities/CharacterAbilityBase.h"
+#include "battle/behaviours/CharacterBehaviour.h"
+#include "battle/character/Character.h"
 #include "battle/waves/Capsule.h"
 #include "engine/assets/Fields.h"
 

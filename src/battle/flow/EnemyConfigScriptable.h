@@ -3,12 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "battle/BattleFwd.h"
 #include "battle/flow/GearConfigs.h"
 #include "engine/assets/Template.h"
 
 namespace Feature::Gameplay {
 class Capsule;
-}
+class CharacterAbilityBase;
+}  // namespace Feature::Gameplay
 
 namespace Feature::Gameplay::Configs {
 
@@ -28,11 +30,11 @@ class EnemyConfigScriptable final : public Engine::Asset {
   int _amountPerCapsule = 1;
   EnemyConfig _enemyConfig;
   CharacterConfig _config;
-  Engine::AssetReferenceTo<Engine::ObjectTemplate> _skin;
-  Engine::AssetReference _behaviour;
+  Engine::AssetReferenceTo<Engine::Template<Character>> _skin;
+  Engine::AssetReferenceTo<Engine::Template<CharacterBehaviour>> _behaviour;
   std::shared_ptr<RangedWeaponConfigScriptable> _rangedWeapon;
   std::shared_ptr<MeleeWeaponConfigScriptable> _meleeWeapon;
-  std::vector<Engine::AssetReference> _abilityPrefabs;
+  std::vector<Engine::AssetReferenceTo<Engine::Template<CharacterAbilityBase>>> _abilityPrefabs;
 };
 
 }  // namespace Feature::Gameplay::Configs

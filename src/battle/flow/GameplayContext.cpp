@@ -32,10 +32,10 @@ namespace {
 constexpr std::size_t kTrackerCapacity = 64;
 
 template <typename T>
-Ref<T> AddContainer(const Template<>& container, std::string name, Transform& parent) {
-  const Ref<SceneObject> instance = Instantiate(container, parent);
-  instance->SetName(std::move(name));
-  return instance->GetComponentInChildren<T>();
+Ref<T> AddContainer(const Template<T>& container, std::string name, Transform& parent) {
+  const Ref<T> instance = Instantiate(container, parent);
+  instance->GetSceneObject().SetName(std::move(name));
+  return instance;
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "battle/flow/GameplaySetup.h"
 
+#include "battle/arena/BonusSpawner.h"
 #include "battle/camera/GameplayCamera.h"
 #include "battle/flow/GameplayCanvas.h"
+#include "battle/hud/UIContainer.h"
 #include "battle/modifiers/CratesConfig.h"
+#include "battle/modifiers/CratesSpawner.h"
 #include "battle/modifiers/MasteryRewardsConfig.h"
+#include "battle/weapons/ExplosionEffects.h"
 #include "engine/assets/Fields.h"
 
 namespace Feature::Gameplay::Data::Scriptables {

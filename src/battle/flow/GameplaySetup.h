@@ -4,8 +4,12 @@
 #include "engine/assets/Template.h"
 
 namespace Feature::Gameplay {
+class BonusSpawner;
+class CratesSpawner;
+class ExplosionEffects;
 class GameplayCamera;
 class GameplayCanvas;
+class UIContainer;
 struct CratesConfig;
 struct MasteryRewardsConfig;
 }  // namespace Feature::Gameplay
@@ -18,11 +22,11 @@ struct GameplayPrefabs {
 
   Engine::Template<GameplayCamera> MainCamera;
   /// The HUD.
-  Engine::Template<> UIContainer;
+  Engine::Template<Gameplay::UIContainer> UIContainer;
   Engine::Template<Gameplay::GameplayCanvas> GameplayCanvas;
-  Engine::Template<> EffectsContainer;
-  Engine::Template<> CratesSpawner;
-  Engine::Template<> BonusSpawner;
+  Engine::Template<ExplosionEffects> EffectsContainer;
+  Engine::Template<Gameplay::CratesSpawner> CratesSpawner;
+  Engine::Template<Gameplay::BonusSpawner> BonusSpawner;
 };
 
 class GameplayPrefabsScriptable final : public Engine::Asset {

@@ -1,5 +1,7 @@
 #include "battle/flow/GearConfigs.h"
 
+#include "battle/character/Character.h"
+#include "battle/weapons/Weapon.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Template.h"
 #include "engine/render/Sprite.h"

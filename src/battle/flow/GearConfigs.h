@@ -1,12 +1,18 @@
 #pragma once
 
+#include "battle/BattleFwd.h"
 #include "battle/flow/CharacterDescription.h"
 #include "engine/assets/Asset.h"
 
 namespace Engine {
-class ObjectTemplate;
 class Sprite;
+template <typename T>
+class Template;
 }  // namespace Engine
+
+namespace Feature::Gameplay {
+class Weapon;
+}  // namespace Feature::Gameplay
 
 // The assets of costumes and weapons. Each gives its own numbers at level 1 and grows by a fixed step a level.
 namespace Feature::Gameplay::Configs {
@@ -19,7 +25,7 @@ struct CharacterCostumeConfigScriptable final : Engine::Asset {
   float HealthMultiplierPerLevel() const { return ExtraHealthPerLevel / HealthConfig.MaxHealth + 1; }
 
   CharacterHealthConfig HealthConfig;
-  Engine::AssetReferenceTo<Engine::ObjectTemplate> Skin;
+  Engine::AssetReferenceTo<Engine::Template<Character>> Skin;
   float ExtraHealthPerLevel = 0;
 };
 
@@ -31,7 +37,7 @@ struct RangedWeaponConfigScriptable final : Engine::Asset {
   float DamagePerSecond() const;
 
   RangedWeaponConfig Config;
-  Engine::AssetReferenceTo<Engine::ObjectTemplate> Prefab;
+  Engine::AssetReferenceTo<Engine::Template<Weapon>> Prefab;
   float ExtraDamagePerLevel = 0;
 };
 

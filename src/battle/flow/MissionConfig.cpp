@@ -1,5 +1,6 @@
 #include "battle/flow/MissionConfig.h"
 
+#include "battle/level/Level.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Template.h"
 #include "engine/render/Sprite.h"

@@ -9,6 +9,10 @@ namespace Engine {
 class Sprite;
 }  // namespace Engine
 
+namespace Feature::Gameplay {
+class Level;
+}  // namespace Feature::Gameplay
+
 namespace Feature::Gameplay::Data::Scriptables {
 
 /// One mission's arena and enemies. Times are in seconds.
@@ -31,7 +35,7 @@ struct MissionConfig final : Engine::Asset {
 
   void Describe(Engine::Fields& fields) override;
 
-  Engine::AssetReferenceTo<Engine::ObjectTemplate> LevelLayout;
+  Engine::AssetReferenceTo<Engine::Template<Level>> LevelLayout;
   Engine::AssetReferenceTo<Engine::Sprite> Background;
   /// Between two capsules of a wave.
   float EnemySpawnDelay = 1;

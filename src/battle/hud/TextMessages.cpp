@@ -15,6 +15,7 @@ void TextMessages::Describe(Fields& fields) {
   fields("_visualsRoot", _visualsRoot).Required();
   fields("_animation", _animation).Required();
   fields("_animationClip", _animationClip).Required();
+  if (_animation) _animation->CheckPlays(fields, _animationClip);
 }
 
 void TextMessages::OnCreate() {

@@ -19,6 +19,7 @@ void AbilityButton::Describe(Fields& fields) {
   fields("_cooldownImage", _cooldownImage).Required();
   fields("_cooldownFinishedAnimation", _cooldownFinishedAnimation).Required();
   fields("_cooldownFinishedAnimationClip", _cooldownFinishedAnimationClip).Required();
+  if (_cooldownFinishedAnimation) _cooldownFinishedAnimation->CheckPlays(fields, _cooldownFinishedAnimationClip);
   fields("_activationFeedbacks", _activationFeedbacks);
 }
 

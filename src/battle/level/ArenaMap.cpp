@@ -105,13 +105,13 @@ void ArenaMap::BuildCell(Vector2Int cell) {
   }
 }
 
-void ArenaMap::Place(const Template<>& piece, const Rect& area) {
-  const Ref<SceneObject> object = Instantiate(piece, area.Center(), 0.0f, *this);
-  if (const auto picture = object->GetComponent<SpriteRenderer>()) picture->SetSize(area.Size());
-  object->GetComponent<BoxCollider2D>()->SetSize(area.Size());
+void ArenaMap::Place(const Template<BoxCollider2D>& piece, const Rect& area) {
+  const Ref<BoxCollider2D> collider = Instantiate(piece, area.Center(), 0.0f, *this);
+  if (const auto picture = collider->GetComponent<SpriteRenderer>()) picture->SetSize(area.Size());
+  collider->SetSize(area.Size());
 }
 
-void ArenaMap::PlaceObstacle(const Template<>& piece, const Rect& area) {
+void ArenaMap::PlaceObstacle(const Template<BoxCollider2D>& piece, const Rect& area) {
   Place(piece, area);
   Place(_berth, Rect::FromCenter(area.Center(), area.Size() + 2 * kBerth));
 }

@@ -8,6 +8,10 @@
 #include "engine/core/Rect.h"
 #include "engine/scene/Component.h"
 
+namespace Engine {
+class BoxCollider2D;
+}  // namespace Engine
+
 namespace Feature::Gameplay {
 
 /// Builds an arena's scenery from rows of letters, one letter to a node of the `Level`'s grid, so that the scenery and
@@ -23,8 +27,8 @@ class ArenaMap final : public Engine::Component {
   void BuildFrame();
   void BuildCell(Engine::Vector2Int cell);
   /// The piece's collider, and its picture if it has one, are made to cover the area.
-  void Place(const Engine::Template<>& piece, const Engine::Rect& area);
-  void PlaceObstacle(const Engine::Template<>& piece, const Engine::Rect& area);
+  void Place(const Engine::Template<Engine::BoxCollider2D>& piece, const Engine::Rect& area);
+  void PlaceObstacle(const Engine::Template<Engine::BoxCollider2D>& piece, const Engine::Rect& area);
   void PlaceProp(const Engine::Template<>& prop, Engine::Vector2Int cell);
 
   /// Counted from the bottom left. Outside the map there is a blank.
@@ -38,14 +42,14 @@ class ArenaMap final : public Engine::Component {
 
   /// The top row first.
   std::vector<std::string> _rows;
-  Engine::Template<> _floor;
-  Engine::Template<> _wall;
-  Engine::Template<> _ceiling;
-  Engine::Template<> _platform;
-  Engine::Template<> _pillar;
+  Engine::Template<Engine::BoxCollider2D> _floor;
+  Engine::Template<Engine::BoxCollider2D> _wall;
+  Engine::Template<Engine::BoxCollider2D> _ceiling;
+  Engine::Template<Engine::BoxCollider2D> _platform;
+  Engine::Template<Engine::BoxCollider2D> _pillar;
   /// An unseen margin over and under an obstacle, which only the robots' rays meet. Without it a robot takes a line
   /// that is free for its middle, and hangs on the edge by its legs.
-  Engine::Template<> _berth;
+  Engine::Template<Engine::BoxCollider2D> _berth;
   Engine::Template<> _box;
   Engine::Template<> _barrel;
   Engine::Ref<Engine::Transform> _props;

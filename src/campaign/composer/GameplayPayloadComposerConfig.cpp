@@ -1,6 +1,9 @@
 #include "campaign/composer/GameplayPayloadComposerConfig.h"
 
+#include "battle/behaviours/CharacterBehaviour.h"
+#include "battle/flow/GameplaySetup.h"
 #include "engine/assets/Fields.h"
+#include "engine/assets/Template.h"
 
 namespace Feature::Composer {
 

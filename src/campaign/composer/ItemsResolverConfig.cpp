@@ -1,6 +1,9 @@
 #include "campaign/composer/ItemsResolverConfig.h"
 
+#include "battle/abilities/CharacterAbilityBase.h"
+#include "battle/modifiers/AIModule.h"
 #include "engine/assets/Fields.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Errors.h"
 
 namespace Feature::Composer {

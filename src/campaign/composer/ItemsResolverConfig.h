@@ -7,13 +7,18 @@
 
 #include "workshop/inventory/InventoryItemConfig.h"
 
+namespace Feature::Gameplay {
+class AIModule;
+class CharacterAbilityBase;
+}  // namespace Feature::Gameplay
+
 namespace Feature::Composer {
 
 struct AbilityResolverInfo {
   void Describe(Engine::Fields& fields);
 
   Inventory::AbilityType AbilityType = Inventory::AbilityType::Dash;
-  Engine::AssetReference Template;
+  Engine::AssetReferenceTo<Engine::Template<Gameplay::CharacterAbilityBase>> Template;
 };
 
 struct AbilitiesResolverConfig final : Engine::Asset {
@@ -26,7 +31,7 @@ struct AIModulesResolverInfo {
   void Describe(Engine::Fields& fields);
 
   std::shared_ptr<Inventory::InventoryItemConfig> ItemConfig;
-  Engine::AssetReference Template;
+  Engine::AssetReferenceTo<Engine::Template<Gameplay::AIModule>> Template;
 };
 
 struct AIModulesResolverConfig final : Engine::Asset {

@@ -1,5 +1,6 @@
 #include "campaign/missions/CampaignConfig.h"
 
+#include "battle/flow/MissionConfig.h"
 #include "engine/assets/ListRules.h"
 #include "engine/render/Sprite.h"
 

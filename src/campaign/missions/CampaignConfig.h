@@ -12,6 +12,10 @@ namespace Engine {
 class Sprite;
 }  // namespace Engine
 
+namespace Feature::Gameplay::Data::Scriptables {
+struct MissionConfig;
+}  // namespace Feature::Gameplay::Data::Scriptables
+
 namespace Feature::Missions {
 
 using Gameplay::Configs::CampaignLevelId;
@@ -21,8 +25,7 @@ using Gameplay::Configs::HiveMindParameters;
 struct CampaignMissionConfig {
   void Describe(Engine::Fields& fields);
 
-  /// The battle's `MissionConfig`.
-  Engine::AssetReference Mission;
+  Engine::AssetReferenceTo<Gameplay::Data::Scriptables::MissionConfig> Mission;
   /// For a win.
   std::vector<Rewards::SingleRewardConfig> Rewards;
 };
@@ -62,7 +65,7 @@ struct MissionsManagerConfig final : Engine::Asset {
   int RadiationZoneUnlockMissions = 0;
   std::shared_ptr<CampaignConfig> MainCampaign;
   std::shared_ptr<CampaignConfig> RadiationZoneCampaign;
-  Engine::AssetReference TutorialMission;
+  Engine::AssetReferenceTo<Gameplay::Data::Scriptables::MissionConfig> TutorialMission;
   HiveMindParameters TutorialHiveMindParameters;
 };
 

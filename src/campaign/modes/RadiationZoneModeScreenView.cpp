@@ -18,6 +18,7 @@ using Missions::ChosenMissionInfo;
 void RadiationZoneNewChapter::Describe(Fields& fields) {
   fields("_animation", _animation).Required();
   fields("_animationClip", _animationClip).Required();
+  if (_animation) _animation->CheckPlays(fields, _animationClip);
   fields("_visualsRoot", _visualsRoot).Required();
   fields("_chapterTitle", _chapterTitle).Required();
 }

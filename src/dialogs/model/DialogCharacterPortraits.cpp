@@ -5,7 +5,7 @@
 
 namespace Feature::Dialogs::DialogCharacterSpritesExtensions {
 
-Engine::Task<LoadedPortraits> Load(DialogCharacterPortraits<Engine::AssetReference> portraits,
+Engine::Task<LoadedPortraits> Load(DialogCharacterPortraits<Engine::AssetReferenceTo<Engine::ObjectTemplate>> portraits,
                                    std::shared_ptr<IAssetProvider> provider, Engine::CancellationToken token) {
   const auto neutral = provider->LoadAsset<Engine::ObjectTemplate>(portraits.Neutral.Key(), token);
   const auto happy = provider->LoadAsset<Engine::ObjectTemplate>(portraits.Happy.Key(), token);

@@ -6,8 +6,9 @@
 #include "framework/Framework.h"
 
 namespace Engine {
-class AssetReference;
 class ObjectTemplate;
+template <typename T>
+class AssetReferenceTo;
 }  // namespace Engine
 
 namespace Feature::Dialogs {
@@ -34,7 +35,7 @@ using LoadedPortraits = DialogCharacterPortraits<std::shared_ptr<Engine::ObjectT
 
 namespace DialogCharacterSpritesExtensions {
 
-Engine::Task<LoadedPortraits> Load(DialogCharacterPortraits<Engine::AssetReference> portraits,
+Engine::Task<LoadedPortraits> Load(DialogCharacterPortraits<Engine::AssetReferenceTo<Engine::ObjectTemplate>> portraits,
                                    std::shared_ptr<IAssetProvider> provider, Engine::CancellationToken token);
 
 /// A mood that has no name looks neutral.

@@ -1,6 +1,7 @@
 #include "dialogs/model/DialogConfig.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Template.h"
 
 namespace Feature::Dialogs {
 

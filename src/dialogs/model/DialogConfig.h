@@ -43,7 +43,7 @@ struct DialogCharacterConfig {
   /// The key of the character's saved memory.
   std::string CharacterId;
   std::string CharacterDescription;
-  DialogCharacterPortraits<Engine::AssetReference> Portraits;
+  DialogCharacterPortraits<Engine::AssetReferenceTo<Engine::ObjectTemplate>> Portraits;
   int MaxMemoryRecords = 0;
   int MaxPreviousPhrasesRecords = 0;
 };

@@ -2,8 +2,11 @@
 
 #include <array>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
 #include "engine/scene/Runtime.h"
@@ -85,5 +88,21 @@ class AnimationSystem final : public System {
 void Animated::Describe(Fields& fields) { fields("realTime", _usesRealTime); }
 
 void Animated::OnEnable() { Runtime::Get<AnimationSystem>().Add(*this); }
+
+void Animated::CheckClip(Fields& fields, const AnimationClip& clip, const SceneObject& root) {
+  // In play, a clip may also drive what is added to its object later, and is tied to it then.
+  if (!fields.IsValidating() || !AssetLibrary::Current().IsChecking()) return;
+  for (const AnimationClip::Track& track : clip.Tracks()) {
+    const std::string missing = AnimatedField::WhatIsMissing(const_cast<SceneObject&>(root), track.address);
+    if (missing.empty()) continue;
+    fields.Refuse(
+        Format("\"{0}\", a track of the clip \"{1}\", leads to nothing: {2}", track.address, track.writtenIn, missing));
+  }
+}
+
+void Animated::CheckClips(Fields& fields) const {
+  if (!fields.IsValidating()) return;
+  for (const auto& [clip, root] : Clips()) CheckClip(fields, *clip, *root);
+}
 
 }  // namespace Engine

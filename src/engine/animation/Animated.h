@@ -22,11 +22,17 @@ class Animated : public Component {
 
   void Describe(Fields& fields) override;
 
+  /// While the whole content is checked, refuses each track of the clip that leads to nothing under `root`, the object
+  /// that the clip would be played on.
+  static void CheckClip(Fields& fields, const AnimationClip& clip, const SceneObject& root);
+
   /// How many stages `Prefetch` comes in.
   static constexpr int kPrefetchStages = 4;
 
  protected:
   void OnEnable() override;
+  /// `CheckClip` for each of `Clips()`.
+  void CheckClips(Fields& fields) const;
 
   bool _usesRealTime = false;
   /// False while `Animate` would do nothing, so that it need not be called nor its memory asked for.

@@ -12,21 +12,35 @@
 namespace Engine {
 
 AnimatedField::AnimatedField(SceneObject& root, std::string_view address) {
-  const std::size_t colon = address.find(':');
-  const Ref<SceneObject> object = root.Find(colon == std::string_view::npos ? "" : address.substr(0, colon));
-  std::string_view field = address.substr(colon + 1);
-
-  if (object && !field.empty() && std::isupper(static_cast<unsigned char>(field[0]))) {
-    _component = TemplateReader::FindComponent(*object, field.substr(0, field.find('.')));
-    field.remove_prefix(field.find('.') + 1);
-  } else if (object) {
-    _component = object->GetTransform();
-  }
-  if (!_component || !Bind(field)) {
+  if (!Aim(root, address).empty()) {
     throw ContentError(Format("An animation of {0} drives \"{1}\", which is not there.", root.Path(), address));
   }
   _componentMemory = _component.Get();
   _target = _kind == Kind::Active ? static_cast<const void*>(&_component->GetSceneObject()) : _value;
+}
+
+std::string AnimatedField::WhatIsMissing(SceneObject& root, std::string_view address) {
+  return AnimatedField().Aim(root, address);
+}
+
+std::string AnimatedField::Aim(SceneObject& root, std::string_view address) {
+  const std::size_t colon = address.find(':');
+  const std::string_view path = colon == std::string_view::npos ? "" : address.substr(0, colon);
+  const Ref<SceneObject> object = root.Find(path);
+  if (!object) return Format("there is no object \"{0}\"", path);
+  std::string_view field = address.substr(colon + 1);
+
+  std::string_view holder = "the transform";
+  if (!field.empty() && std::isupper(static_cast<unsigned char>(field[0]))) {
+    holder = field.substr(0, field.find('.'));
+    _component = TemplateReader::FindComponent(*object, holder);
+    if (!_component) return Format("\"{0}\" has no {1}", path.empty() ? object->Name() : path, holder);
+    field.remove_prefix(std::min(field.size(), holder.size() + 1));
+  } else {
+    _component = object->GetTransform();
+  }
+  if (!Bind(field)) return Format("{0} has no field \"{1}\" that a curve can drive", holder, field);
+  return {};
 }
 
 bool AnimatedField::Bind(std::string_view fieldPath) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/animation/AnimationCurve.h"
@@ -18,6 +19,9 @@ class AnimatedField {
   /// Throws `ContentError` when the address leads to no number, flag, vector or colour.
   AnimatedField(SceneObject& root, std::string_view address);
 
+  /// What is missing for the address to lead to something that an animation can drive; empty when nothing is.
+  static std::string WhatIsMissing(SceneObject& root, std::string_view address);
+
   CurveValue Read() const;
   /// Does nothing once the target has been destroyed.
   void Write(const CurveValue& value) const;
@@ -30,6 +34,9 @@ class AnimatedField {
  private:
   enum class Kind { Floats, Flag, Integer, Active, Enabled };
 
+  AnimatedField() = default;
+  /// Finds the target; answers what is missing, if anything is.
+  std::string Aim(SceneObject& root, std::string_view address);
   bool Bind(std::string_view fieldPath);
 
   Ref<Component> _component;

@@ -1,9 +1,20 @@
 #include "engine/animation/AnimationClip.h"
 
+#include <filesystem>
+
 #include "engine/assets/Fields.h"
 #include "engine/core/Memory.h"
 
 namespace Engine {
+namespace {
+
+/// The key of the file being read. A clip written in place in another asset has no key, and goes by that one's.
+std::string WrittenIn(const FieldReader& reader) {
+  const std::string_view place = reader.Context().place;
+  return std::filesystem::path(place.substr(0, place.find(": "))).stem().string();
+}
+
+}  // namespace
 
 void AnimationClip::Describe(Fields& fields) {
   fields("name", _name);
@@ -23,7 +34,7 @@ void AnimationClip::TrackList::ReadJson(const FieldReader& reader) {
   if (!reader.Value().AsObject()) return reader.Expected("an object of curves by address");
   for (const auto& member : *reader.Value().AsObject()) {
     std::erase_if(tracks, [&](const Track& ofTheBase) { return ofTheBase.address == member.first; });
-    tracks.push_back({member.first});
+    tracks.push_back({.address = member.first, .writtenIn = WrittenIn(reader)});
     tracks.back().curve.Read(reader.Member(member.first), ease);
   }
 }

@@ -22,6 +22,8 @@ class AnimationClip final : public Asset {
     std::string address;
     AnimationCurve curve;
     bool isMirrored = false;
+    /// The key of the clip that it is written in, which may be a base of this one.
+    std::string writtenIn;
   };
   struct Moment {
     std::string name;

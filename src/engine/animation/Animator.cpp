@@ -10,6 +10,7 @@ void Animator::Describe(Fields& fields) {
   Animated::Describe(fields);
   fields("controller", _controller).Required();
   fields("speed", _speed);
+  CheckClips(fields);
 }
 
 void Animator::SetBool(AnimatorParameter parameter, bool value) {

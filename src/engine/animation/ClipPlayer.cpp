@@ -10,6 +10,7 @@ void ClipPlayer::Describe(Fields& fields) {
   fields("clip", _clip);
   fields("clips", _clips);
   fields("playAutomatically", _playsAutomatically);
+  CheckClips(fields);
 }
 
 std::vector<std::pair<const AnimationClip*, const SceneObject*>> ClipPlayer::Clips() const {

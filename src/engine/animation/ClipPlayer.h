@@ -30,6 +30,11 @@ class ClipPlayer final : public Animated {
   /// Leaves the fields where they are.
   void Stop() { _playing = nullptr; }
   bool IsPlaying() const { return _playing && !_playing->IsOver(); }
+  /// For a component that has this player play its clip: while the content is checked, refuses each track of the clip
+  /// that leads to nothing here.
+  void CheckPlays(Fields& fields, const std::shared_ptr<AnimationClip>& clip) const {
+    if (clip) CheckClip(fields, *clip, GetSceneObject());
+  }
 
   void Describe(Fields& fields) override;
 

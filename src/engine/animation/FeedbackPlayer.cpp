@@ -19,6 +19,7 @@ void FeedbackPlayer::Describe(Fields& fields) {
   fields("clip", _clip);
   fields("target", _target);
   fields("playOnEnable", _playsOnEnable);
+  CheckClips(fields);
 }
 
 std::vector<std::pair<const AnimationClip*, const SceneObject*>> FeedbackPlayer::Clips() const {

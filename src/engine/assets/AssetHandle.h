@@ -12,6 +12,19 @@ namespace Engine {
 
 class FieldReader;
 class ObjectTemplate;
+template <typename T>
+class Template;
+
+namespace Detail {
+
+/// The assets that a reference to a `T` may name, and what the start's check calls them.
+template <typename T>
+struct ReferredKind {
+  static bool Fits(Asset& asset) { return dynamic_cast<T*>(&asset) != nullptr; }
+  static std::string Wanted() { return std::is_same_v<T, ObjectTemplate> ? "template" : std::string(TypeName<T>()); }
+};
+
+}  // namespace Detail
 
 /// A load that finishes in the next frame and holds its asset until it is released. Copies share the one load.
 class AssetHandle {
@@ -65,8 +78,9 @@ class AssetReference {
   AssetHandle _handle;
 };
 
-/// Names an asset of one kind without loading it, such as a picture or a template. The start's check of the content
-/// refuses a key that names an asset of another kind; the game itself only finds it when it loads the asset.
+/// Names an asset of one kind without loading it, such as a picture, any template (`ObjectTemplate`) or a template with
+/// a `Character` on its root (`Template<Character>`). The start's check of the content refuses a key that names an
+/// asset of another kind; the game itself only finds it when it loads the asset.
 template <typename T>
 class AssetReferenceTo final : public AssetReference {
  public:
@@ -74,10 +88,7 @@ class AssetReferenceTo final : public AssetReference {
 
   void ReadJson(const FieldReader& reader) {
     AssetReference::ReadJson(reader);
-    constexpr std::string_view kWanted = std::is_same_v<T, ObjectTemplate> ? "template" : TypeName<T>();
-    if (*this)
-      RequireKind(
-          reader, [](Asset& asset) { return dynamic_cast<T*>(&asset) != nullptr; }, kWanted);
+    if (*this) RequireKind(reader, Detail::ReferredKind<T>::Fits, Detail::ReferredKind<T>::Wanted());
   }
 };
 

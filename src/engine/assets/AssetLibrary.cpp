@@ -157,7 +157,8 @@ std::vector<std::string> AssetLibrary::Check() {
     // One that does not load has told its own fault.
     const std::shared_ptr<Asset> asset = kind.named->asset.lock();
     if (asset && !kind.fits(*asset)) {
-      tell(Format("{0}: \"{1}\" is not a {2}: name one", kind.place, kind.named->key, kind.wanted), *kind.reading);
+      tell(Format("{0}: \"{1}\" is not {2}: name one", kind.place, kind.named->key, WithArticle(kind.wanted)),
+           *kind.reading);
     }
   }
 
@@ -222,7 +223,7 @@ std::vector<std::string> AssetLibrary::LoadedKeys() const {
 }
 
 void AssetLibrary::ThrowWrongType(std::string_view key, std::string_view wanted) {
-  throw ContentError(Format("{0}: is not a {1}", PlaceOf(FindEntry(key)->path), wanted));
+  throw ContentError(Format("{0}: is not {1}", PlaceOf(FindEntry(key)->path), WithArticle(wanted)));
 }
 
 const AssetLibrary::Entry* AssetLibrary::FindEntry(std::string_view key) const {

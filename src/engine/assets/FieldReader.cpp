@@ -202,7 +202,7 @@ std::shared_ptr<Asset> FieldReader::ReadAsset(bool (*fits)(Asset&), std::string_
                                               std::shared_ptr<Asset> current) const {
   if (_value.IsNull()) return nullptr;
   auto asset = AssetLibrary::Current().Read(*this, wanted, std::move(current));
-  if (!fits(*asset)) Expected(Format("a {0}", wanted));
+  if (!fits(*asset)) Expected(WithArticle(wanted));
   return asset;
 }
 

@@ -93,6 +93,9 @@ class Fields {
   virtual bool IsValidating() const { return false; }
   /// Refuses the content, with its file and place, when a rule of the type is broken. Does nothing on other visits.
   virtual void Check(bool /*holds*/, std::string_view /*whatIsWrong*/) {}
+  /// Refuses the content as a broken `Check` does, but the visit goes on: for a rule that can be broken in several
+  /// places at once, each of which is a fault of its own.
+  virtual void Refuse(std::string_view /*whatIsWrong*/) {}
 
   virtual void Visit(const Field& field) = 0;
 

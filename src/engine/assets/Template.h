@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/assets/Asset.h"
+#include "engine/core/Format.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -28,9 +29,12 @@ class ObjectTemplate final : public Asset {
 };
 
 namespace Detail {
+template <typename T>
+struct ReferredKind;
+
 std::shared_ptr<ObjectTemplate> ReadTemplateField(const FieldReader& reader, bool (*fits)(SceneObject& root),
                                                   std::string_view wanted);
-}
+}  // namespace Detail
 
 /// A field that holds a template with a `T` on its root, and keeps it loaded. In content it is the template's key, or a
 /// template written in place.
@@ -46,11 +50,11 @@ class Template {
   Ref<T> Get() const { return _asset ? Find(_asset->Root()) : Ref<T>(); }
   T* operator->() const { return Get().operator->(); }
 
-  void ReadJson(const FieldReader& reader) {
-    const auto fits = [](SceneObject& root) { return static_cast<bool>(Find(root)); };
-    _asset = Detail::ReadTemplateField(reader, fits, TypeName<T>());
-  }
+  void ReadJson(const FieldReader& reader) { _asset = Detail::ReadTemplateField(reader, IsOnRoot, TypeName<T>()); }
   friend bool operator==(const Template&, const Template&) = default;
+
+  /// Whether a tree has a `T` on its root.
+  static bool IsOnRoot(SceneObject& root) { return static_cast<bool>(Find(root)); }
 
  private:
   static Ref<T> Find(SceneObject& root) {
@@ -63,6 +67,26 @@ class Template {
 
   std::shared_ptr<ObjectTemplate> _asset;
 };
+
+namespace Detail {
+
+/// An `AssetReferenceTo<Template<T>>` names a template with a `T` on its root.
+template <typename T>
+struct ReferredKind<Template<T>> {
+  static bool Fits(Asset& asset) {
+    const auto* found = dynamic_cast<ObjectTemplate*>(&asset);
+    return found && Template<T>::IsOnRoot(found->Root());
+  }
+  static std::string Wanted() {
+    if constexpr (std::is_same_v<T, SceneObject>) {
+      return "template";
+    } else {
+      return "template with " + WithArticle(TypeName<T>()) + " on its root";
+    }
+  }
+};
+
+}  // namespace Detail
 
 /// Where a new object goes. Without a position and a rotation, which are in the world, it keeps its local pose.
 struct Placement {

@@ -157,6 +157,14 @@ void AppendFormatted(std::string& text, std::string_view format, std::span<const
   }
 }
 
+std::string WithArticle(std::string_view noun) {
+  const bool startsWithVowel =
+      !noun.empty() && std::string_view("AEIOUaeiou").find(noun.front()) != std::string_view::npos;
+  // As in "a UIContainer", whose first letter is said as a word.
+  const bool isSaidAsLetter = noun.size() > 1 && noun[0] == 'U' && noun[1] >= 'A' && noun[1] <= 'Z';
+  return (startsWithVowel && !isSaidAsLetter ? "an " : "a ") + std::string(noun);
+}
+
 std::string ToUpper(std::string text) {
   for (char& letter : text) {
     if (letter >= 'a' && letter <= 'z') letter += 'A' - 'a';

@@ -58,6 +58,8 @@ std::string Format(std::string_view format, const Args&... args) {
 
 /// Of the ASCII letters; anything else is kept.
 std::string ToUpper(std::string text);
+/// "a Sprite", "an AudioClip": the noun after the article that it takes by its first letter.
+std::string WithArticle(std::string_view noun);
 
 template <typename T>
 std::string ToString(const T& value, std::string_view style = {}) {

@@ -1,6 +1,7 @@
 #include "shell/music/MusicTracksSettings.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/audio/AudioClip.h"
 
 namespace Feature::MusicManager {
 

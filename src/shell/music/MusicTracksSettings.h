@@ -4,19 +4,23 @@
 
 #include "engine/assets/AssetHandle.h"
 
+namespace Engine {
+class AudioClip;
+}  // namespace Engine
+
 namespace Feature::MusicManager {
 
 class MusicTracksSettings final : public Engine::Asset {
  public:
   class MusicTrack {
    public:
-    Engine::AssetReference& TrackReference() { return _trackReference; }
+    Engine::AssetReferenceTo<Engine::AudioClip>& TrackReference() { return _trackReference; }
     float Volume() const { return _volume; }
 
     void Describe(Engine::Fields& fields);
 
    private:
-    Engine::AssetReference _trackReference;
+    Engine::AssetReferenceTo<Engine::AudioClip> _trackReference;
     float _volume = 1;
   };
 

@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/assets/Template.h"
 #include "engine/render/Sprite.h"
+#include "workshop/menucommon/CharacterPreview.h"
 
 namespace Feature::Inventory {
 

@@ -12,6 +12,10 @@ namespace Engine {
 class Sprite;
 }
 
+namespace Feature::MenuCommon {
+class CharacterPreviewCostume;
+}  // namespace Feature::MenuCommon
+
 namespace Feature::Inventory {
 
 enum class AbilityType { Dash = 0, Grenade = 1, Missile = 2, Shield = 3, Freeze = 4, RicochetDisc = 5 };
@@ -80,7 +84,7 @@ struct InventoryItemData {
   std::shared_ptr<Gameplay::Configs::RangedWeaponConfigScriptable> RangedWeaponConfigScriptable;
   Engine::AssetReferenceTo<Engine::ObjectTemplate> CharacterRangedWeaponMenuPreview;
   std::shared_ptr<Gameplay::Configs::CharacterCostumeConfigScriptable> CharacterCostumeConfigScriptable;
-  Engine::AssetReferenceTo<Engine::ObjectTemplate> CharacterCostumeMenuPreview;
+  Engine::AssetReferenceTo<Engine::Template<MenuCommon::CharacterPreviewCostume>> CharacterCostumeMenuPreview;
   std::vector<InventoryRarityEffects> RarityEffects;
 };
 

@@ -14,9 +14,9 @@ using Common::UtilitiesExtensions::TransformExtensions::DestroyChildren;
 
 namespace {
 
+template <typename Figure>
 Task<std::shared_ptr<ObjectTemplate>> StartLoad(IAssetProvider& assetProvider, const InventoryItemData* item,
-                                                AssetReferenceTo<ObjectTemplate> InventoryItemData::*figure,
-                                                const CancellationToken& token) {
+                                                Figure InventoryItemData::*figure, const CancellationToken& token) {
   if (!item || !(item->*figure)) return {};
   return assetProvider.LoadAsset<ObjectTemplate>((item->*figure).Key(), token);
 }

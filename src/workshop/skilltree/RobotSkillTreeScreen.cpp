@@ -194,6 +194,7 @@ void RobotSkillTreeScreen::Describe(Engine::Fields& fields) {
   fields("_pageTitle", _pageTitle).Required();
   fields("_animation", _animation).OrFromSameObject().Required();
   fields("_onPurchasedClip", _onPurchasedClip).Required();
+  if (_animation) _animation->CheckPlays(fields, _onPurchasedClip);
   fields("_skillPurchasedSound", _skillPurchasedSound).OrFromSameObject().Required();
   fields("_parallaxBackgroundMover", _parallaxBackgroundMover).Required();
   fields("_leftPanelTemplate", _leftPanelTemplate).Required();

@@ -49,6 +49,7 @@ void RobotSkillTreeSkillNode::Describe(Engine::Fields& fields) {
   fields("_title", _title).Required();
   fields("_animation", _animation).OrFromSameObject().Required();
   fields("_onPurchasedClip", _onPurchasedClip).Required();
+  if (_animation) _animation->CheckPlays(fields, _onPurchasedClip);
 }
 
 }  // namespace Feature::RobotSkillTree
