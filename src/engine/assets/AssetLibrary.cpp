@@ -283,7 +283,7 @@ Json AssetLibrary::ParseDocument(const Entry& entry) const {
     throw ContentError(Format("{0}: the file is empty: write the asset in it, or delete it", PlaceOf(entry.path)));
   }
   try {
-    return Json::Parse(text.str());
+    return Json::ParseStrictly(text.str());
   } catch (const FormatError& error) {
     throw ContentError(Format("{0}: {1}", PlaceOf(entry.path), error.what()));
   }

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Format.h"
 
 namespace Engine {
 namespace {
@@ -36,11 +38,44 @@ nlohmann::ordered_json ToLibraryValue(const Json& json) {
   return nullptr;
 }
 
+/// Walks a text for the parser, and keeps where it has got to: the parser itself does not say where a key stands.
+class TracedCharacter {
+ public:
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  TracedCharacter() = default;
+  TracedCharacter(const char* at, const char** reached) : _at(at), _reached(reached) {}
+
+  const char& operator*() const { return *_at; }
+  TracedCharacter& operator++() {
+    *_reached = ++_at;
+    return *this;
+  }
+  TracedCharacter operator++(int) {
+    TracedCharacter before = *this;
+    ++*this;
+    return before;
+  }
+  bool operator==(const TracedCharacter& other) const { return _at == other._at; }
+
+ private:
+  const char* _at = nullptr;
+  const char** _reached = nullptr;
+};
+
 }  // namespace
 
 /// Builds a value from the parser's events.
 class Json::Builder final : public nlohmann::json_sax<nlohmann::json> {
  public:
+  Builder() = default;
+  /// Refuses a name that an object has already, which it finds in `text` at `reached`.
+  Builder(std::string_view text, const char** reached) : _text(text), _reached(reached) {}
+
   Json TakeResult() { return std::move(_result); }
 
   bool null() override { return Add(nullptr); }
@@ -60,9 +95,18 @@ class Json::Builder final : public nlohmann::json_sax<nlohmann::json> {
   bool key(string_t& name) override {
     Container& object = _open.back();
     auto& members = std::get<Members>(object.value._value);
-    const auto [entry, isNew] = object.indexByName.try_emplace(name, members.size());
-    if (isNew) members.emplace_back(name, nullptr);
-    object.memberIndex = entry->second;
+    const std::size_t end = _reached ? static_cast<std::size_t>(*_reached - _text.data()) : 0;
+    const auto [entry, isNew] = object.indexByName.try_emplace(name, Member{members.size(), end});
+    if (isNew) {
+      members.emplace_back(name, nullptr);
+    } else if (_reached) {
+      const auto [line, column] = PositionOf(end);
+      throw FormatError(
+          Format("parse error at line {0}, column {1}: \"{2}\" is written a second time; line {3} has it "
+                 "already: keep one",
+                 line, column, name, PositionOf(entry->second.end).first));
+    }
+    object.memberIndex = entry->second.index;
     return true;
   }
 
@@ -76,11 +120,23 @@ class Json::Builder final : public nlohmann::json_sax<nlohmann::json> {
   }
 
  private:
+  struct Member {
+    std::size_t index;
+    /// Where its name ends in the text.
+    std::size_t end;
+  };
   struct Container {
     Json value;
-    std::unordered_map<std::string, std::size_t> indexByName;
+    std::unordered_map<std::string, Member> indexByName;
     std::size_t memberIndex = 0;
   };
+
+  /// The line and column, from 1, of the character before `offset`, as the parser counts them.
+  std::pair<std::size_t, std::size_t> PositionOf(std::size_t offset) const {
+    const std::string_view before = _text.substr(0, offset);
+    const std::size_t lineStart = before.rfind('\n') + 1;  // 0 on the first line.
+    return {1 + static_cast<std::size_t>(std::ranges::count(before, '\n')), offset - lineStart};
+  }
 
   bool Open(Json container) {
     if (_open.size() == kMaxDepth) throw FormatError("the text is nested too deeply");
@@ -107,6 +163,8 @@ class Json::Builder final : public nlohmann::json_sax<nlohmann::json> {
 
   std::vector<Container> _open;
   Json _result;
+  std::string_view _text;
+  const char** _reached = nullptr;
 };
 
 Json::Json() = default;
@@ -133,6 +191,14 @@ bool Json::operator==(const Json& other) const { return _value == other._value; 
 Json Json::Parse(std::string_view text) {
   Builder builder;
   nlohmann::json::sax_parse(text, &builder);
+  return builder.TakeResult();
+}
+
+Json Json::ParseStrictly(std::string_view text) {
+  const char* reached = text.data();
+  Builder builder(text, &reached);
+  nlohmann::json::sax_parse(TracedCharacter(text.data(), &reached),
+                            TracedCharacter(text.data() + text.size(), &reached), &builder);
   return builder.TakeResult();
 }
 
