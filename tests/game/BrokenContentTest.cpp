@@ -204,6 +204,19 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
        },
        {R"(campaign/modes/RadiationZoneModeScreen.json: NewLocation: RadiationZoneNewChapter: "Visuals/Baner:scale", a )"
         R"(track of the clip "NewLocationClip", leads to nothing: there is no object "Visuals/Baner")"}},
+      {"a key written twice in one object",
+       [](const auto& copy) {
+         copy.Replace("enemies/EnemyGunner.json", "\"BulletSpeed\": 18,",
+                      "\"BulletSpeed\": 18, \"BulletDamage\": 70,\n     ");
+       },
+       {R"(enemies/EnemyGunner.json: parse error at line 7, column 20: "BulletDamage" is written a second time; line 6 )"
+        "has it already: keep one"}},
+      {"two bases that build on each other",
+       [](const auto& copy) {
+         copy.Replace("enemies/EnemyForeman.json", "\"base\": \"EnemyBoss\"", "\"base\": \"EnemyOverseer\"");
+         copy.Replace("enemies/EnemyOverseer.json", "\"base\": \"EnemyBoss\"", "\"base\": \"EnemyForeman\"");
+       },
+       {"enemies/EnemyOverseer.json: a cycle: EnemyForeman -> EnemyOverseer -> EnemyForeman"}},
       {"an empty file",
        [](const auto& copy) { copy.Write("missions/Mission1-1.json", "\n"); },
        {"missions/Mission1-1.json: the file is empty: write the asset in it, or delete it"}},
@@ -247,6 +260,35 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
          copy.Write("art/backgrounds/DuskDistrict.svg", "<svg viewBox=\"0 0 10 10\">\n<g>\n<path d=\"M0 0h10v");
        },
        {"art/backgrounds/DuskDistrict.svg: this is not well-formed XML: line 3: the file ends inside a value"}},
+      {"a picture a billion wide and high",
+       [](const auto& copy) {
+         copy.Replace("art/backgrounds/DuskDistrict.svg", R"(width="1920" height="1080" viewBox="0 0 1920 1080")",
+                      R"(width="1000000000" height="1000000000")");
+       },
+       {"art/backgrounds/DuskDistrict.svg: the picture is 1000000000 x 1000000000, larger than the game draws: keep "
+        "each side within 4096"}},
+      {"a picture whose view is a billion wide",
+       [](const auto& copy) {
+         copy.Replace("art/backgrounds/DuskDistrict.svg", R"(viewBox="0 0 1920 1080")",
+                      R"(viewBox="0 0 1000000000 1080")");
+       },
+       {"art/backgrounds/DuskDistrict.svg: the picture is 1000000000 x 1080, larger than the game draws: keep each "
+        "side within 4096"}},
+      {"a picture of too many elements",
+       [](const auto& copy) {
+         std::string elements;
+         for (int i = 0; i < 10'000; ++i) elements += R"(<rect width="1" height="1"/>)";
+         copy.Write("art/icons/items/RivetGun.svg", "<svg viewBox=\"0 0 10 10\">\n" + elements + "</svg>");
+       },
+       {"art/icons/items/RivetGun.svg: line 2: a picture of more than 10000 elements is more than the game draws: make "
+        "it simpler"}},
+      {"a picture of the largest size and the most elements that the game draws",
+       [](const auto& copy) {
+         std::string elements;
+         for (int i = 0; i < 9'999; ++i) elements += R"(<rect width="1" height="1"/>)";
+         copy.Write("art/icons/items/RivetGun.svg", "<svg viewBox=\"0 0 4096 4096\">\n" + elements + "</svg>");
+       },
+       {}},
       {"a sound cut short",
        [](const auto& copy) { copy.Write("audio/effects/AllyKilled.wav", CutWave(882)); },
        {"audio/effects/AllyKilled.wav: the sound is cut short: the file holds 882 of its 88200 bytes; make it again "

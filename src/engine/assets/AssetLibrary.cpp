@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -36,9 +37,14 @@ class AssetLibrary::Loading {
   Loading(AssetLibrary& library, const Entry& entry) : _library(library) {
     std::vector<const Entry*>& loading = _library._loading;
     if (const auto first = std::ranges::find(loading, &entry); first != loading.end()) {
+      // Told from its first key on, under the file that leads back to it, so that it reads the same whichever file of
+      // it is read first.
+      std::vector<const Entry*> steps(first, loading.end());
+      std::ranges::rotate(steps, std::ranges::min_element(steps, {}, &Entry::key));
       std::string cycle;
-      for (const Entry* step : std::span(first, loading.end())) cycle += step->key + " -> ";
-      throw ContentError(Format("{0}: a cycle: {1}{2}", _library.PlaceOf(loading.back()->path), cycle, entry.key));
+      for (const Entry* step : steps) cycle += step->key + " -> ";
+      throw ContentError(
+          Format("{0}: a cycle: {1}{2}", _library.PlaceOf(steps.back()->path), cycle, steps.front()->key));
     }
     loading.push_back(&entry);
   }
@@ -151,6 +157,7 @@ std::vector<std::string> AssetLibrary::Check() {
     } catch (const ContentError& error) {
       std::istringstream lines(error.what());
       for (std::string line; std::getline(lines, line);) tell(line, entry);
+      NoteKeysNamedIn(entry);
     }
   }
   for (const KindWanted& kind : _kindsWanted) {
@@ -178,6 +185,18 @@ std::vector<std::string> AssetLibrary::Check() {
     }
   }
   return told;
+}
+
+void AssetLibrary::NoteKeysNamedIn(const Entry& entry) {
+  if (!entry.path.ends_with(kJsonExtension)) return;
+  std::ifstream file(_folder / entry.path, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(file), {}};
+  for (std::size_t open = text.find('"'); open < text.size(); open = text.find('"', open + 1)) {
+    const std::size_t begin = open + 1;
+    for (open = begin; open < text.size() && text[open] != '"';) open += text[open] == '\\' ? 2 : 1;
+    if (const Entry* named = FindEntry(std::string_view(text).substr(begin, open - begin)))
+      _referencedKeys.insert(named->key);
+  }
 }
 
 std::vector<std::string> AssetLibrary::OwnFaults(const Entry& entry,
@@ -284,7 +303,7 @@ Json AssetLibrary::ParseDocument(const Entry& entry) const {
     throw ContentError(Format("{0}: the file is empty: write the asset in it, or delete it", PlaceOf(entry.path)));
   }
   try {
-    return Json::Parse(text.str());
+    return Json::ParseStrictly(text.str());
   } catch (const FormatError& error) {
     throw ContentError(Format("{0}: {1}", PlaceOf(entry.path), error.what()));
   }

@@ -56,7 +56,8 @@ class AssetLibrary {
   std::vector<std::string> Keys() const;
   /// The keys of the assets that somebody holds now.
   std::vector<std::string> LoadedKeys() const;
-  /// Every key that other content has named so far.
+  /// Every key that other content has named so far. After `Check`, that includes what a file that does not read names
+  /// beyond its fault.
   const std::set<std::string>& ReferencedKeys() const { return _referencedKeys; }
   /// A file as the folder was named to the library, for messages.
   std::string PlaceOf(std::string_view path) const;
@@ -84,6 +85,8 @@ class AssetLibrary {
   /// The faults of one file that are not faults of the bases that it builds on, which are told with the base.
   std::vector<std::string> OwnFaults(const Entry& entry, const std::map<const Entry*, std::vector<std::string>>& faults,
                                      std::set<std::string>& inherited) const;
+  /// Counts as named every key that the file's text holds: reading it stopped at its first fault.
+  void NoteKeysNamedIn(const Entry& entry);
   template <typename Use>
   auto WithDocument(const Entry& entry, Use use);
   std::shared_ptr<Asset> LoadEntry(const Entry& entry);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
@@ -37,11 +38,16 @@ nlohmann::ordered_json ToLibraryValue(const Json& json) {
   return nullptr;
 }
 
+/// The line, from 1, that holds the character before `offset`.
+std::size_t LineAt(std::string_view text, std::size_t offset) {
+  return static_cast<std::size_t>(std::ranges::count(text.substr(0, offset), '\n')) + 1;
+}
+
 /// As the parser counts: the line, and the characters read of it up to `offset`.
 std::string Position(std::string_view text, std::size_t offset) {
   const std::string_view before = text.substr(0, offset);
   const std::size_t lineStart = before.find_last_of('\n') + 1;  // Zero when there is no line feed before.
-  return Format("parse error at line {0}, column {1}", std::ranges::count(before, '\n') + 1, offset - lineStart);
+  return Format("parse error at line {0}, column {1}", LineAt(text, offset), offset - lineStart);
 }
 
 /// Where the text opens one object or array more than may be open at once. Only ever asked of a text that reads
@@ -65,12 +71,42 @@ std::size_t TooDeepAt(std::string_view text) {
   return text.size();
 }
 
+/// Walks a text for the parser, and keeps where it has got to: the parser itself does not say where a key stands.
+class TracedCharacter {
+ public:
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  TracedCharacter() = default;
+  TracedCharacter(const char* at, const char** reached) : _at(at), _reached(reached) {}
+
+  const char& operator*() const { return *_at; }
+  TracedCharacter& operator++() {
+    *_reached = ++_at;
+    return *this;
+  }
+  TracedCharacter operator++(int) {
+    TracedCharacter before = *this;
+    ++*this;
+    return before;
+  }
+  bool operator==(const TracedCharacter& other) const { return _at == other._at; }
+
+ private:
+  const char* _at = nullptr;
+  const char** _reached = nullptr;
+};
+
 }  // namespace
 
 /// Builds a value from the parser's events.
 class Json::Builder final : public nlohmann::json_sax<nlohmann::json> {
  public:
-  explicit Builder(std::string_view text) : _text(text) {}
+  /// With `reached`, where the parser has got to in `text`, it refuses a name that an object has already.
+  explicit Builder(std::string_view text, const char** reached = nullptr) : _text(text), _reached(reached) {}
 
   Json TakeResult() { return std::move(_result); }
 
@@ -91,9 +127,15 @@ class Json::Builder final : public nlohmann::json_sax<nlohmann::json> {
   bool key(string_t& name) override {
     Container& object = _open.back();
     auto& members = std::get<Members>(object.value._value);
-    const auto [entry, isNew] = object.indexByName.try_emplace(name, members.size());
-    if (isNew) members.emplace_back(name, nullptr);
-    object.memberIndex = entry->second;
+    const std::size_t end = _reached ? static_cast<std::size_t>(*_reached - _text.data()) : 0;
+    const auto [entry, isNew] = object.indexByName.try_emplace(name, Member{members.size(), end});
+    if (isNew) {
+      members.emplace_back(name, nullptr);
+    } else if (_reached) {
+      throw FormatError(Format("{0}: \"{1}\" is written a second time; line {2} has it already: keep one",
+                               Position(_text, end), name, LineAt(_text, entry->second.end)));
+    }
+    object.memberIndex = entry->second.index;
     return true;
   }
 
@@ -109,9 +151,14 @@ class Json::Builder final : public nlohmann::json_sax<nlohmann::json> {
   }
 
  private:
+  struct Member {
+    std::size_t index;
+    /// Where its name ends in the text.
+    std::size_t end;
+  };
   struct Container {
     Json value;
-    std::unordered_map<std::string, std::size_t> indexByName;
+    std::unordered_map<std::string, Member> indexByName;
     std::size_t memberIndex = 0;
   };
 
@@ -142,6 +189,7 @@ class Json::Builder final : public nlohmann::json_sax<nlohmann::json> {
   }
 
   std::string_view _text;
+  const char** _reached = nullptr;
   std::vector<Container> _open;
   Json _result;
 };
@@ -170,6 +218,14 @@ bool Json::operator==(const Json& other) const { return _value == other._value; 
 Json Json::Parse(std::string_view text) {
   Builder builder(text);
   nlohmann::json::sax_parse(text, &builder);
+  return builder.TakeResult();
+}
+
+Json Json::ParseStrictly(std::string_view text) {
+  const char* reached = text.data();
+  Builder builder(text, &reached);
+  nlohmann::json::sax_parse(TracedCharacter(text.data(), &reached),
+                            TracedCharacter(text.data() + text.size(), &reached), &builder);
   return builder.TakeResult();
 }
 

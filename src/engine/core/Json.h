@@ -40,6 +40,8 @@ class Json {
 
   /// Throws `FormatError`, which says where the text goes wrong. Of two members with one name the later holds.
   static Json Parse(std::string_view text);
+  /// As `Parse`, but refuses an object that names a member twice, saying the name and both lines.
+  static Json ParseStrictly(std::string_view text);
   static std::optional<Json> TryParse(std::string_view text);
   /// On one line, or indented. Never fails: bad UTF-8 becomes U+FFFD and a number that is not finite becomes null.
   std::string Dump(int indent = -1) const;

@@ -16,7 +16,6 @@
 namespace Engine {
 namespace {
 
-constexpr float kLongestSide = 4096;
 constexpr std::string_view kBlanks = " \t\r\n";
 
 Bitmap Decode(std::string_view file, SDL_Surface* (*load)(SDL_RWops*)) {
@@ -39,14 +38,23 @@ bool ParseNumbers(std::string_view text, std::span<float> numbers) {
   return text.find_first_not_of(kSeparators) == std::string_view::npos;
 }
 
+/// Refuses a picture that would take a larger raster than the game makes. Reading the size is all it costs.
+void CheckSize(Vector2 size) {
+  if (std::max(size.x, size.y) > Picture::kLongestSide) {
+    throw FormatError(fmt::format("the picture is {} x {}, larger than the game draws: keep each side within {}",
+                                  size.x, size.y, Picture::kLongestSide));
+  }
+}
+
 /// Refuses a text that is not well-formed XML, such as a file cut short, which the drawing library would draw in part
 /// without a word. Entities and the names' alphabet are left to it.
 class XmlChecker {
  public:
   explicit XmlChecker(std::string_view text) : _text(text) {}
 
+  /// Refuses also more elements than the game draws, as soon as it meets one too many.
   void Check() {
-    bool hasRoot = false;
+    std::size_t elements = 0;
     while (_at < _text.size()) {
       const std::size_t open = _text.find('<', _at);
       if (open == _text.npos) break;
@@ -69,14 +77,19 @@ class XmlChecker {
         _open.pop_back();
       } else {
         ++_at;
-        if (_open.empty() && hasRoot) Fail("a second root element");
-        hasRoot = true;
+        if (_open.empty() && elements > 0) Fail("a second root element");
+        if (++elements > Picture::kMostElements) {
+          throw FormatError(
+              fmt::format("line {}: a picture of more than {} elements is more than the game draws: "
+                          "make it simpler",
+                          Line(), Picture::kMostElements));
+        }
         const std::string_view name = Name();
         if (ReadAttributes()) _open.push_back(name);
       }
     }
     if (!_open.empty()) Fail(fmt::format("the file ends before <{}> is closed", _open.back()));
-    if (!hasRoot) Fail("there is no element");
+    if (elements == 0) Fail("there is no element");
   }
 
  private:
@@ -130,9 +143,12 @@ class XmlChecker {
     }
   }
 
+  std::ptrdiff_t Line() const {
+    return 1 + std::count(_text.begin(), _text.begin() + static_cast<std::ptrdiff_t>(_at), '\n');
+  }
+
   [[noreturn]] void Fail(std::string_view reason) const {
-    const auto line = 1 + std::count(_text.begin(), _text.begin() + static_cast<std::ptrdiff_t>(_at), '\n');
-    throw FormatError(fmt::format("this is not well-formed XML: line {}: {}", line, reason));
+    throw FormatError(fmt::format("this is not well-formed XML: line {}: {}", Line(), reason));
   }
 
   std::string_view _text;
@@ -157,6 +173,7 @@ class SvgPicture final : public Picture {
     }
     _size = {_viewBox[2], _viewBox[3]};
     if (_size.x <= 0 || _size.y <= 0) throw FormatError("the picture has no size: give its root a viewBox");
+    CheckSize(_size);
   }
 
   bool ReadAttribute(std::string_view name, std::span<float> numbers) const override {
@@ -225,6 +242,7 @@ class PngPicture final : public PixelPicture {
       _size = {NumberAt(kWidthOffset), NumberAt(kHeightOffset)};
     }
     if (_size.x <= 0 || _size.y <= 0) throw FormatError("this is not a PNG picture");
+    CheckSize(_size);
   }
 
  private:

@@ -111,6 +111,18 @@ TEST(Json, KeepsOrderAndSurvivesHostileText) {
   EXPECT_FALSE(Json::TryParse("{} trailing"));
 }
 
+TEST(Json, AStrictParseRefusesANameTwiceInOneObjectOnly) {
+  constexpr std::string_view kApart = R"({"a": {"a": 1}, "b": [{"a": 2}, {"a": 3}]})";
+  EXPECT_EQ(Json::ParseStrictly(kApart), Json::Parse(kApart));
+  try {
+    Json::ParseStrictly("{\"b\": {\n  \"a\": 1,\n  \"c\": 2, \"a\": 3}}");
+    ADD_FAILURE() << "a name twice was taken";
+  } catch (const FormatError& error) {
+    EXPECT_STREQ(error.what(), R"(parse error at line 3, column 13: "a" is written a second time; line 2 has it )"
+                               "already: keep one");
+  }
+}
+
 TEST(RandomStream, IntegerRangesExcludeTheirUpperBound) {
   RandomStream stream(3);
   std::set<int> seen;
