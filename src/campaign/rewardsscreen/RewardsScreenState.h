@@ -7,6 +7,7 @@
 namespace Feature::RewardsScreen {
 
 class RewardsScreenUI;
+
 class RewardsScreenState final : public MenuCommon::ScreenState<RewardsScreenPayload> {
  public:
   static constexpr Engine::AssetKey<Engine::Template<RewardsScreenUI>> ScreenTemplateKey{"RewardsScreen"};

@@ -184,8 +184,8 @@ std::vector<std::string> AssetLibrary::Check() {
 std::vector<std::string> AssetLibrary::NeededKeyFaults() const {
   const bool isDevelopmentBuild = Runtime::Exists() && Runtime::Current().Options().isDevelopmentBuild;
   std::vector<std::string> faults;
-  // A key that several floors need, each for what it takes, is missing once, told as the last to register it, the
-  // floor above, wants it.
+  // A key that several floors need, each for what it takes, is missing once, as the floor above, the last to declare
+  // it, wants it.
   std::map<std::string_view, std::size_t> missingAt;
   for (const TypeRegistry::NeededKey& needed : _types.NeededKeys()) {
     if (needed.use == TypeRegistry::KeyUse::InDevelopmentBuild && !isDevelopmentBuild) continue;
@@ -206,8 +206,8 @@ std::vector<std::string> AssetLibrary::NeededKeyFaults() const {
     // One that does not load has told its own fault.
     const std::shared_ptr<Asset> asset = entry->asset.lock();
     if (asset && !needed.fits(*asset)) {
-      faults.push_back(
-          Format("{0}: the game needs \"{1}\" to be {2}", PlaceOf(entry->path), needed.key, WithArticle(needed.wanted)));
+      faults.push_back(Format("{0}: the game needs \"{1}\" to be {2}", PlaceOf(entry->path), needed.key,
+                              WithArticle(needed.wanted)));
     }
   }
   return faults;

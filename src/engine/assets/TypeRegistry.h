@@ -46,7 +46,8 @@ class TypeRegistry {
   };
   template <typename T>
   void AddKey(AssetKey<T> key, KeyUse use = KeyUse::Always) {
-    _neededKeys.push_back({std::string(key.name), Detail::ReferredKind<T>::Fits, Detail::ReferredKind<T>::Wanted(), use});
+    _neededKeys.push_back(
+        {std::string(key.name), Detail::ReferredKind<T>::Fits, Detail::ReferredKind<T>::Wanted(), use});
   }
   const std::vector<NeededKey>& NeededKeys() const { return _neededKeys; }
 

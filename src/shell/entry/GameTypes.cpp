@@ -10,10 +10,10 @@
 #include "shell/bootstrap/ServicesConfig.h"
 #include "shell/entry/ApplicationEntryPoint.h"
 #include "shell/entry/RootGameController.h"
-#include "shell/navigation/MainCanvas.h"
 #include "shell/loading/LoadingScreen.h"
 #include "shell/loading/LoadingStateMachineHook.h"
 #include "shell/loading/LoadingTipsConfig.h"
+#include "shell/navigation/MainCanvas.h"
 
 namespace Cogspire {
 

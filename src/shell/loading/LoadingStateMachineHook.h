@@ -10,7 +10,7 @@
 namespace Engine {
 class Sprite;
 class Transform;
-}
+}  // namespace Engine
 namespace Feature::SaveFile {
 class SaveFileService;
 }

@@ -23,7 +23,8 @@ struct AiModulesDetailsStatePayload {
 class AiModulesDetailsState final
     : public InventoryScreen::UI::DetailsStateBase<AiModulesDetailsState, AiModulesDetailsStatePayload> {
  public:
-  static constexpr Engine::AssetKey<Engine::Template<AiModuleDetailsScreen>> ScreenTemplateKey{"AiModulesDetailsScreen"};
+  static constexpr Engine::AssetKey<Engine::Template<AiModuleDetailsScreen>> ScreenTemplateKey{
+      "AiModulesDetailsScreen"};
   using DetailsStateBase::DetailsStateBase;
 
   void Run() override;

@@ -26,7 +26,8 @@ struct InventoryItemFuseResultStatePayload {
 class InventoryItemFuseResultState final
     : public FuseResultStateBase<InventoryItemFuseResultState, InventoryItemFuseResultStatePayload> {
  public:
-  static constexpr Engine::AssetKey<Engine::Template<UI::FuseResultScreenBase>> ScreenTemplateKey{"ItemFuseResultScreenPopup"};
+  static constexpr Engine::AssetKey<Engine::Template<UI::FuseResultScreenBase>> ScreenTemplateKey{
+      "ItemFuseResultScreenPopup"};
   using FuseResultStateBase::FuseResultStateBase;
 };
 
