@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/AssetKey.h"
 #include "engine/core/Format.h"
 #include "framework/Framework.h"
 #include "framework/assets/AssetProvider.h"
@@ -31,7 +32,7 @@ class ConfiguredService : public Engine::Object, public IDisposable {
   }
 
  protected:
-  explicit ConfiguredService(std::string configKey) : _configKey(std::move(configKey)) {}
+  explicit ConfiguredService(Engine::AssetKey<TConfig> configKey) : _configKey(configKey) {}
 
   /// Hands the loaded configuration on.
   virtual void OnConfigLoaded() {}

@@ -2,7 +2,9 @@
 
 #include "dialogs/chat/ChatGPTService.h"
 #include "dialogs/model/DialogConfig.h"
+#include "dialogs/screen/DialogScreenState.h"
 #include "dialogs/screen/DialogScreenUI.h"
+#include "engine/assets/Template.h"
 #include "engine/assets/TypeRegistry.h"
 #include "workshop/WorkshopTypes.h"
 
@@ -21,6 +23,7 @@ void RegisterDialogTypes(Engine::TypeRegistry& types) {
   types.Add<DialogScreenPredefinedAnswer>();
   types.Add<DialogScreenCustomAnswer>();
   types.Add<DialogScreenSpinnerAnimation>();
+  types.AddKey(DialogScreenState::ScreenTemplateKey);
 }
 
 }  // namespace Cogspire

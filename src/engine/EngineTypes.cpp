@@ -4,11 +4,13 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/animation/TweenAnimation.h"
+#include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/gui/LogConsole.h"
 #include "engine/gui/PerformanceMonitor.h"
+#include "engine/host/Host.h"
 #include "engine/input/PlayerInput.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
@@ -19,6 +21,8 @@ namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
   types.Add<LayerSettings>();
+  types.AddKey(LayerSettings::kKey, TypeRegistry::KeyUse::IfPresent);
+  types.AddKey(kFirstScene);
   types.AddFileType(".txt", TextAsset::Load);
   RegisterPhysicsTypes(types);
   RegisterRenderTypes(types);

@@ -19,6 +19,7 @@ namespace Cogspire {
 void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
   RegisterPlatformTypes(types);
   types.Add<Quillfen::Logging::LoggerSettings>();
+  types.AddKey(Quillfen::Logging::LoggerSettings::SETTINGS_RESOURCE_PATH, Engine::TypeRegistry::KeyUse::IfPresent);
   types.Add<Common::UI::UIStateActivator>();
   types.Add<Common::UI::UIAttentionMarks>();
   types.Add<QuillfenModules::UIGoodies::UIGradient>();

@@ -1,18 +1,27 @@
 #include "workshop/WorkshopTypes.h"
 
 #include "analytics/AnalyticsTypes.h"
+#include "engine/assets/Template.h"
 #include "engine/assets/TypeRegistry.h"
+#include "workshop/brain/RobotBrainMenuState.h"
 #include "workshop/brain/RobotBrainScreen.h"
 #include "workshop/details/AiModuleDetailsScreen.h"
+#include "workshop/details/AiModulesDetailsState.h"
+#include "workshop/details/InventoryItemDetailsState.h"
 #include "workshop/details/ItemDetailsScreen.h"
 #include "workshop/fusing/AiModulesFuseScreen.h"
+#include "workshop/fusing/AiModulesFuseState.h"
 #include "workshop/fusing/FuseItemsScreen.h"
+#include "workshop/fusing/InventoryItemFuseState.h"
+#include "workshop/gear/InventoryMenuState.h"
 #include "workshop/gear/ItemSlotsScreen.h"
 #include "workshop/inventory/InventoryConfig.h"
 #include "workshop/menucommon/CharacterPreview.h"
 #include "workshop/menucommon/CurrencyIndicators.h"
 #include "workshop/moduleslots/AiModulesSlotsScreen.h"
+#include "workshop/moduleslots/AiModulesSlotsState.h"
 #include "workshop/skilltree/RobotSkillTreeScreen.h"
+#include "workshop/skilltree/RobotSkillTreeState.h"
 #include "workshop/widgets/InventoryContentPreviews.h"
 #include "workshop/widgets/InventoryRewardsOverviewUI.h"
 #include "workshop/widgets/InventoryTabsPlate.h"
@@ -76,6 +85,17 @@ void RegisterWorkshopTypes(Engine::TypeRegistry& types) {
   types.Add<Feature::RobotSkillTree::StickyElementLeft>();
   types.Add<Feature::AiModules::AiModulesSlot>();
   types.Add<Feature::AiModules::AiModulesSlotsScreen>();
+
+  types.AddKey(Feature::InventoryScreen::InventoryMenuState::ScreenTemplateKey);
+  types.AddKey(Feature::InventoryScreen::UI::InventoryItemDetailsState::ScreenTemplateKey);
+  types.AddKey(Feature::InventoryScreen::InventoryItemFuseState::ScreenTemplateKey);
+  types.AddKey(Feature::InventoryScreen::InventoryItemFuseResultState::ScreenTemplateKey);
+  types.AddKey(Feature::RobotBrain::RobotBrainMenuState::ScreenTemplateKey);
+  types.AddKey(Feature::AiModules::AiModulesSlotsState::ScreenTemplateKey);
+  types.AddKey(Feature::AiModules::AiModulesDetailsState::ScreenTemplateKey);
+  types.AddKey(Feature::AiModules::AiModulesFuseState::ScreenTemplateKey);
+  types.AddKey(Feature::AiModules::AiModulesFuseResultState::ScreenTemplateKey);
+  types.AddKey(Feature::RobotSkillTree::RobotSkillTreeState::ScreenTemplateKey);
 }
 
 }  // namespace Cogspire

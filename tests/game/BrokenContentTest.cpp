@@ -28,6 +28,7 @@ class ContentCopy {
     _folder.Write(file, text.replace(at, before.size(), after));
   }
   void Write(const fs::path& file, std::string_view bytes) const { _folder.Write(file, bytes); }
+  void Remove(const fs::path& file) const { ASSERT_TRUE(fs::remove(Path() / file)) << file << " is not there"; }
 
  private:
   TempFolder _folder;
@@ -52,11 +53,11 @@ struct Refusal {
   std::vector<std::string> logged;
 };
 
-Refusal Start(const fs::path& content) {
+Refusal Start(const fs::path& content, bool isDevelopmentBuild = false) {
   Refusal refusal;
   const Log::Observer listener([&](LogKind, std::string_view line) { refusal.logged.emplace_back(line); });
   try {
-    Playtest game({.contentFolder = content, .checksContent = true});
+    Playtest game({.contentFolder = content, .isDevelopmentBuild = isDevelopmentBuild, .checksContent = true});
   } catch (const BrokenContentError& error) {
     refusal.faults = error.faults;
   }
@@ -217,6 +218,35 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
          copy.Replace("enemies/EnemyOverseer.json", "\"base\": \"EnemyBoss\"", "\"base\": \"EnemyForeman\"");
        },
        {"enemies/EnemyOverseer.json: a cycle: EnemyForeman -> EnemyOverseer -> EnemyForeman"}},
+      {"a screen that the code loads by name, removed",
+       [](const auto& copy) { copy.Remove("workshop/gear/InventoryScreen.json"); },
+       {R"(The game needs "InventoryScreen", a template with an ItemSlotsScreen on its root: there is no such file)"}},
+      {"a screen whose root lacks the view that the game takes from it",
+       [](const auto& copy) {
+         copy.Replace("workshop/gear/InventoryScreen.json", R"("ItemSlotsScreen": {
+    "_backButton": "Safe/Back", "_fuseButton": "Safe/Fuse", "_moneyIndicator": "Safe/Money",
+    "_humanPowerText": "Safe/Human/Power", "_humanCharacterPreview": "Safe/Human/Preview",
+    "_robotPowerText": "Safe/Robot/Power", "_robotCharacterPreview": "Safe/Robot/Preview"
+  },)",
+                      "");
+       },
+       {R"(workshop/gear/InventoryScreen.json: the game needs "InventoryScreen" to be a template with an ItemSlotsScreen )"
+        R"(on its root)"}},
+      {"a popup without its view, and the main canvas without its own",
+       [](const auto& copy) {
+         copy.Write("campaign/mainmenu/SettingsPopup.json", R"("AIManifestoPopup")");
+         copy.Write("shell/MainCanvas.json", R"({"rect": {}})");
+       },
+       {R"(campaign/mainmenu/SettingsPopup.json: the game needs "SettingsPopup" to be a template with a )"
+        R"(SettingsPopupView on its root)",
+        R"(shell/MainCanvas.json: the game needs "MainCanvas" to be a template with a MainCanvas on its root)"}},
+      {"configurations that the code loads by name, of another type, one of which content may leave out",
+       [](const auto& copy) {
+         copy.Write("config/campaign/MissionsConfig.json", R"("ItemsResolverConfig")");
+         copy.Write("settings/PhysicsSettings.json", R"("Layers")");
+       },
+       {R"(settings/PhysicsSettings.json: the game needs "PhysicsSettings" to be a PhysicsSettings)",
+        R"(config/campaign/MissionsConfig.json: the game needs "MissionsConfig" to be a MissionsManagerConfig)"}},
       {"an empty file",
        [](const auto& copy) { copy.Write("missions/Mission1-1.json", "\n"); },
        {"missions/Mission1-1.json: the file is empty: write the asset in it, or delete it"}},
@@ -314,12 +344,30 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
     const ContentCopy copy;
     broken.breakIt(copy);
     std::vector<std::string> expected;
-    for (const std::string& fault : broken.faults) expected.push_back((copy.Path() / fault).generic_string());
+    for (const std::string& fault : broken.faults) {
+      // A file that is not there has no place.
+      expected.push_back(fault.starts_with("The game") ? fault : (copy.Path() / fault).generic_string());
+    }
 
     const Refusal refusal = Start(copy.Path());
     EXPECT_THAT(refusal.faults, testing::ElementsAreArray(expected));
     EXPECT_THAT(refusal.logged, testing::IsEmpty());
   }
+}
+
+TEST(BrokenContent, LacksOnlyWhatTheBuildDoesWithout) {
+  const ContentCopy copy;
+  copy.Remove("debug/DebugServicesConfig.json");
+  copy.Remove("settings/PhysicsSettings.json");
+
+  const Refusal release = Start(copy.Path());
+  EXPECT_THAT(release.faults, testing::IsEmpty());
+  EXPECT_THAT(release.logged, testing::IsEmpty());
+  const Refusal development = Start(copy.Path(), true);
+  EXPECT_THAT(
+      development.faults,
+      testing::ElementsAre(R"(The game needs "DebugServicesConfig", a DebugServicesConfig: there is no such file )"
+                           R"((did you mean "ServicesConfig"?))"));
 }
 
 TEST(BrokenContent, TheShippedContentStarts) {

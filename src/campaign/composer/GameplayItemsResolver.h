@@ -26,7 +26,7 @@ struct ItemEffects {
 /// Puts an owned item into the terms of the battle, which knows nothing of the inventory.
 class GameplayItemsResolver final : public ConfiguredService<ItemsResolverConfig> {
  public:
-  static constexpr char ConfigKey[] = "ItemsResolverConfig";
+  static constexpr Engine::AssetKey<ItemsResolverConfig> ConfigKey{"ItemsResolverConfig"};
 
   explicit GameplayItemsResolver(AbstractContext& context);
 

@@ -38,7 +38,7 @@ class GameplayPayloadComposer final : public ConfiguredService<GameplayPayloadCo
  public:
   using Payload = std::shared_ptr<GameplayStatePayload>;
 
-  static constexpr char ConfigKey[] = "GameplayDefaults";
+  static constexpr Engine::AssetKey<GameplayPayloadComposerConfig> ConfigKey{"GameplayDefaults"};
 
   explicit GameplayPayloadComposer(AbstractContext& context);
 

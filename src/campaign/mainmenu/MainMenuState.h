@@ -4,12 +4,13 @@
 
 namespace Feature::MainMenu {
 
+class MainMenuScreen;
 class MainMenuPopups;
 
 /// Where the game rests between screens.
 class MainMenuState final : public MenuCommon::ScreenState<> {
  public:
-  static constexpr char MainMenuScreenKey[] = "MainMenu";
+  static constexpr Engine::AssetKey<Engine::Template<MainMenuScreen>> MainMenuScreenKey{"MainMenu"};
 
   using ScreenState::ScreenState;
 

@@ -26,7 +26,7 @@ class NewChapterPopupView final : public Engine::Component {
 
 class NewChapterPopup final : public MenuCommon::PopupState<NewChapterPopupPayload> {
  public:
-  static constexpr char NewChapterPopupScreenKey[] = "NewChapterPopup";
+  static constexpr Engine::AssetKey<Engine::Template<NewChapterPopupView>> NewChapterPopupScreenKey{"NewChapterPopup"};
 
   using PopupState::PopupState;
 

@@ -10,7 +10,7 @@ namespace Feature::MainMenu {
 /// A switch takes effect at once, and reaches the disk when the popup closes.
 class SettingsPopup final : public MenuCommon::PopupState<>, private SettingsPopupView::IDelegate {
  public:
-  static constexpr char SettingsPopupScreenKey[] = "SettingsPopup";
+  static constexpr Engine::AssetKey<Engine::Template<SettingsPopupView>> SettingsPopupScreenKey{"SettingsPopup"};
 
   using PopupState::PopupState;
 
@@ -42,7 +42,8 @@ class SettingsPopup final : public MenuCommon::PopupState<>, private SettingsPop
 /// Reached from the settings, to which it returns.
 class AiManifestoPopup final : public MenuCommon::PopupState<> {
  public:
-  static constexpr char AiManifestoPopupScreenKey[] = "AIManifestoPopup";
+  static constexpr Engine::AssetKey<Engine::Template<Common::UI::Popups::BasePopup>> AiManifestoPopupScreenKey{
+      "AIManifestoPopup"};
 
   using PopupState::PopupState;
 

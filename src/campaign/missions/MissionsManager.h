@@ -20,7 +20,7 @@ using SaveFile::GameProgress::CampaignProgressData;
 /// The two campaigns, the main one and the tower, and the player's way through them.
 class MissionsManager final : public ConfiguredService<MissionsManagerConfig> {
  public:
-  static constexpr char ConfigKey[] = "MissionsConfig";
+  static constexpr Engine::AssetKey<MissionsManagerConfig> ConfigKey{"MissionsConfig"};
 
   explicit MissionsManager(AbstractContext& context);
 

@@ -22,7 +22,8 @@ class ModeInfoPopupBase : public MenuCommon::PopupState<> {
 
 class MissionModeInfoPopup final : public ModeInfoPopupBase {
  public:
-  static constexpr char MissionModeInfoPopupScreenKey[] = "ModeInfoPopupCampaign";
+  static constexpr Engine::AssetKey<Engine::Template<Common::UI::Popups::BasePopup>> MissionModeInfoPopupScreenKey{
+      "ModeInfoPopupCampaign"};
 
   using ModeInfoPopupBase::ModeInfoPopupBase;
 
@@ -37,7 +38,8 @@ class MissionModeInfoPopup final : public ModeInfoPopupBase {
 
 class RadiationModeInfoPopup final : public ModeInfoPopupBase {
  public:
-  static constexpr char RadiationModeInfoPopupScreenKey[] = "ModeInfoPopupRadiation";
+  static constexpr Engine::AssetKey<Engine::Template<Common::UI::Popups::BasePopup>> RadiationModeInfoPopupScreenKey{
+      "ModeInfoPopupRadiation"};
 
   using ModeInfoPopupBase::ModeInfoPopupBase;
 

@@ -9,7 +9,7 @@ class ModeSelectionScreenPopups;
 
 class ModeSelectionScreenState final : public MenuCommon::ScreenState<>, public IModeSelectionScreenDelegate {
  public:
-  static constexpr char TemplatesScriptableKey[] = "ModeSelectionScreenPrefabs";
+  static constexpr Engine::AssetKey<ModeSelectionScreenTemplates> TemplatesScriptableKey{"ModeSelectionScreenPrefabs"};
 
   using ScreenState::ScreenState;
 

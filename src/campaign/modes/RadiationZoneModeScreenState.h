@@ -10,7 +10,8 @@ namespace Feature::Modes {
 class RadiationZoneModeScreenState final : public MenuCommon::ScreenState<RadiationZoneModeScreenStatePayload>,
                                            public RadiationZoneModeScreenView::IDelegate {
  public:
-  static constexpr char ScreenTemplateKey[] = "RadiationZoneModeScreen";
+  static constexpr Engine::AssetKey<Engine::Template<RadiationZoneModeScreenView>> ScreenTemplateKey{
+      "RadiationZoneModeScreen"};
 
   using ScreenState::ScreenState;
 

@@ -6,9 +6,11 @@
 
 namespace Feature::RewardsScreen {
 
+class RewardsScreenUI;
+
 class RewardsScreenState final : public MenuCommon::ScreenState<RewardsScreenPayload> {
  public:
-  static constexpr char ScreenTemplateKey[] = "RewardsScreen";
+  static constexpr Engine::AssetKey<Engine::Template<RewardsScreenUI>> ScreenTemplateKey{"RewardsScreen"};
 
   using ScreenState::ScreenState;
 

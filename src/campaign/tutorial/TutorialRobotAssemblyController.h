@@ -1,6 +1,7 @@
 #pragma once
 
 #include "campaign/tutorial/RobotAssemblyView.h"
+#include "engine/assets/AssetKey.h"
 #include "engine/core/Event.h"
 #include "framework/Framework.h"
 #include "framework/timers/TimerHandler.h"
@@ -10,7 +11,7 @@ namespace Feature::Tutorial {
 /// Shows the robot's assembly, and keeps count of its steps.
 class TutorialRobotAssemblyController final : public RobotAssemblyView::IRobotAssemblyViewDelegate, public IDisposable {
  public:
-  static constexpr char ViewKey[] = "RobotAssemblyView";
+  static constexpr Engine::AssetKey<Engine::Template<RobotAssemblyView>> ViewKey{"RobotAssemblyView"};
 
   /// Raised once the loading has run and the last message is gone.
   Engine::Event<> AssemblyCompleted;

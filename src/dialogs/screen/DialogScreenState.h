@@ -10,7 +10,7 @@ class DialogScreenUI;
 /// The root state of one conversation.
 class DialogScreenState final : public MenuCommon::ScreenState<DialogScreenPayload> {
  public:
-  static constexpr char ScreenTemplateKey[] = "DialogScreen";
+  static constexpr Engine::AssetKey<Engine::Template<DialogScreenUI>> ScreenTemplateKey{"DialogScreen"};
 
   using ScreenState::ScreenState;
 

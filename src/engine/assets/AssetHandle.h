@@ -20,7 +20,10 @@ namespace Detail {
 /// The assets that a reference to a `T` may name, and what the start's check calls them.
 template <typename T>
 struct ReferredKind {
-  static bool Fits(Asset& asset) { return dynamic_cast<T*>(&asset) != nullptr; }
+  static bool Fits(Asset& asset) {
+    static_assert(std::is_base_of_v<Asset, T>, "For a Template<C>, include engine/assets/Template.h");
+    return dynamic_cast<T*>(&asset) != nullptr;
+  }
   static std::string Wanted() { return std::is_same_v<T, ObjectTemplate> ? "template" : std::string(TypeName<T>()); }
 };
 

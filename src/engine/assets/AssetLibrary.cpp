@@ -184,6 +184,7 @@ std::vector<std::string> AssetLibrary::Check() {
       if (std::ranges::find(told, fault) == told.end()) told.push_back(fault);
     }
   }
+  for (std::string& fault : NeededKeyFaults()) told.push_back(std::move(fault));
   return told;
 }
 
@@ -197,6 +198,38 @@ void AssetLibrary::NoteKeysNamedIn(const Entry& entry) {
     if (const Entry* named = FindEntry(std::string_view(text).substr(begin, open - begin)))
       _referencedKeys.insert(named->key);
   }
+}
+
+std::vector<std::string> AssetLibrary::NeededKeyFaults() const {
+  const bool isDevelopmentBuild = Runtime::Exists() && Runtime::Current().Options().isDevelopmentBuild;
+  std::vector<std::string> faults;
+  // A key that several floors need, each for what it takes, is missing once, as the floor above, the last to declare
+  // it, wants it.
+  std::map<std::string_view, std::size_t> missingAt;
+  for (const TypeRegistry::NeededKey& needed : _types.NeededKeys()) {
+    if (needed.use == TypeRegistry::KeyUse::InDevelopmentBuild && !isDevelopmentBuild) continue;
+    const Entry* entry = FindEntry(needed.key);
+    if (!entry) {
+      if (needed.use == TypeRegistry::KeyUse::IfPresent) continue;
+      std::vector<std::string_view> keys;
+      for (const auto& named : _entries) keys.push_back(named.first);
+      std::string fault = Format("The game needs \"{0}\", {1}: there is no such file{2}", needed.key,
+                                 WithArticle(needed.wanted), SuggestSpelling(needed.key, keys));
+      if (const auto [at, isNew] = missingAt.try_emplace(needed.key, faults.size()); isNew) {
+        faults.push_back(std::move(fault));
+      } else {
+        faults[at->second] = std::move(fault);
+      }
+      continue;
+    }
+    // One that does not load has told its own fault.
+    const std::shared_ptr<Asset> asset = entry->asset.lock();
+    if (asset && !needed.fits(*asset)) {
+      faults.push_back(Format("{0}: the game needs \"{1}\" to be {2}", PlaceOf(entry->path), needed.key,
+                              WithArticle(needed.wanted)));
+    }
+  }
+  return faults;
 }
 
 std::vector<std::string> AssetLibrary::OwnFaults(const Entry& entry,

@@ -80,6 +80,8 @@ class AssetLibrary {
   [[noreturn]] void ThrowWrongType(std::string_view key, std::string_view wanted);
   const Entry* FindEntry(std::string_view key) const;
   std::string DescribeMissing(std::string_view key) const;
+  /// One line for each key that the code loads by name and the content lacks, or has of another kind.
+  std::vector<std::string> NeededKeyFaults() const;
   const Entry& EntryNamedBy(const FieldReader& reader);
   const Entry& BaseNamedBy(const FieldReader& reader);
   /// The faults of one file that are not faults of the bases that it builds on, which are told with the base.

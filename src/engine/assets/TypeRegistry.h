@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/AssetHandle.h"
+#include "engine/assets/AssetKey.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -32,6 +34,23 @@ class TypeRegistry {
   /// Registers the loader of files other than JSON, by an extension such as ".svg".
   void AddFileType(std::string extension, FileLoader loader) { _fileLoaders[std::move(extension)] = std::move(loader); }
 
+  /// A key that the code loads by name, and what it must name. The start refuses content without it, or where it names
+  /// something else. A key that only the development build loads is held to that only there; an optional one is the
+  /// code's only when the content has it.
+  enum class KeyUse { Always, InDevelopmentBuild, IfPresent };
+  struct NeededKey {
+    std::string key;
+    bool (*fits)(Asset&);
+    std::string wanted;
+    KeyUse use;
+  };
+  template <typename T>
+  void AddKey(AssetKey<T> key, KeyUse use = KeyUse::Always) {
+    _neededKeys.push_back(
+        {std::string(key.name), Detail::ReferredKind<T>::Fits, Detail::ReferredKind<T>::Wanted(), use});
+  }
+  const std::vector<NeededKey>& NeededKeys() const { return _neededKeys; }
+
   const ComponentType* FindComponent(std::string_view name) const;
   AssetMaker FindAsset(std::string_view name) const;
   const FileLoader* FindFileLoader(const std::string& extension) const;
@@ -45,6 +64,7 @@ class TypeRegistry {
   std::map<std::string_view, const ComponentType*> _components;
   std::map<std::string_view, AssetMaker> _assets;
   std::map<std::string, FileLoader> _fileLoaders;
+  std::vector<NeededKey> _neededKeys;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/AssetKey.h"
 #include "engine/core/Errors.h"
 
 namespace Engine {
@@ -12,7 +13,7 @@ namespace Engine {
 class TypeRegistry;
 
 /// The template that a run begins with.
-inline constexpr std::string_view kFirstScene = "FirstScene";
+inline constexpr AssetKey<ObjectTemplate> kFirstScene{"FirstScene"};
 
 /// Content that a run refuses to start with.
 struct BrokenContentError : ContentError {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/AssetKey.h"
 #include "engine/core/Vector2.h"
 #include "engine/scene/Layer.h"
 
@@ -11,7 +12,7 @@ namespace Engine {
 
 /// The laws of the physical world.
 struct PhysicsSettings final : Asset {
-  static constexpr std::string_view kKey = "PhysicsSettings";
+  static constexpr AssetKey<PhysicsSettings> kKey{"PhysicsSettings"};
 
   /// The colliders of `layer` and those of `meets` collide with, or trigger, each other.
   struct Meeting {

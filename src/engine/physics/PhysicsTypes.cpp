@@ -11,6 +11,7 @@ namespace Engine {
 
 void RegisterPhysicsTypes(TypeRegistry& types) {
   types.Add<PhysicsSettings>();
+  types.AddKey(PhysicsSettings::kKey, TypeRegistry::KeyUse::IfPresent);
   types.Add<Rigidbody2D>();
   types.Add<Rigidbody3D>();
   types.Add<BoxCollider2D>();

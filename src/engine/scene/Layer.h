@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/AssetKey.h"
 
 namespace Engine {
 
@@ -44,7 +45,7 @@ struct LayerMask {
 
 /// Names the layers; objects are on the first one unless they say otherwise.
 struct LayerSettings final : Asset {
-  static constexpr std::string_view kKey = "Layers";
+  static constexpr AssetKey<LayerSettings> kKey{"Layers"};
 
   void Describe(Fields& fields) override;
 

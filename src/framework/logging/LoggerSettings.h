@@ -4,13 +4,14 @@
 #include <string_view>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/AssetKey.h"
 #include "engine/core/Log.h"
 #include "framework/logging/LoggerManager.h"
 
 namespace Quillfen::Logging {
 
 struct LoggerSettings final : Engine::Asset {
-  static constexpr std::string_view SETTINGS_RESOURCE_PATH = "ValueLogger/Settings";
+  static constexpr Engine::AssetKey<LoggerSettings> SETTINGS_RESOURCE_PATH{"ValueLogger/Settings"};
 
   /// Null when the content has none.
   static std::shared_ptr<LoggerSettings> Load();

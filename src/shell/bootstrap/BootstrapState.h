@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/assets/AssetKey.h"
 #include "engine/assets/Template.h"
 #include "framework/statemachine/StateBase.h"
 #include "shell/navigation/IRootStateHandler.h"
@@ -18,8 +19,9 @@ struct ServicesConfig;
 /// The first root state: initialises every service, in an order that matters, and routes to the first screen.
 class BootstrapState final : public StateBase<> {
  public:
-  static constexpr char ServicesConfigKey[] = "ServicesConfig";
-  static constexpr char DebugServicesConfigKey[] = "DebugServicesConfig";
+  static constexpr Engine::AssetKey<ServicesConfig> ServicesConfigKey{"ServicesConfig"};
+  /// Loaded by the development build only.
+  static constexpr Engine::AssetKey<DebugServicesConfig> DebugServicesConfigKey{"DebugServicesConfig"};
 
   BootstrapState(AbstractContext& abstractContext, Main::API::IRootStateHandler& stateHandler);
 

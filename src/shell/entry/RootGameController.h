@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/assets/AssetKey.h"
 #include "framework/Framework.h"
 #include "shell/entry/RootStates.h"
 
@@ -17,6 +18,10 @@ namespace Common::UI {
 class LeavingScreenGuard;
 }
 
+namespace Feature::UI {
+class MainCanvas;
+}
+
 namespace Feature::Implementations::Main {
 
 /// Owns the flow from screen to screen for the whole run, along with the main canvas and the loading screen.
@@ -24,8 +29,8 @@ class RootGameController final : public Engine::Object,
                                  public Feature::Main::API::IRootStateHandler,
                                  public IDisposable {
  public:
-  static constexpr char MainCanvasKey[] = "MainCanvas";
-  static constexpr char EventSystemKey[] = "EventSystem";
+  static constexpr Engine::AssetKey<Engine::Template<UI::MainCanvas>> MainCanvasKey{"MainCanvas"};
+  static constexpr Engine::AssetKey<Engine::ObjectTemplate> EventSystemKey{"EventSystem"};
 
   explicit RootGameController(AbstractContext& applicationContext);
 

@@ -2,13 +2,15 @@
 
 #include <memory>
 
+#include "engine/assets/AssetKey.h"
 #include "framework/Framework.h"
 #include "framework/assets/Disposables.h"
 #include "framework/statemachine/IStateMachineHook.h"
 
 namespace Engine {
+class Sprite;
 class Transform;
-}
+}  // namespace Engine
 namespace Feature::SaveFile {
 class SaveFileService;
 }
@@ -16,6 +18,7 @@ class SaveFileService;
 namespace Feature::Loading {
 
 class LoadingScreen;
+struct LoadingTipsConfig;
 
 /// Puts the loading screen up before a screen is left for a battle, and takes it down once the battle has entered.
 class LoadingStateMachineHook final : public Quillfen::RuntimeStateMachine::API::IStateMachineHook, public IDisposable {
@@ -23,9 +26,9 @@ class LoadingStateMachineHook final : public Quillfen::RuntimeStateMachine::API:
   using HookEnterPayload = Quillfen::RuntimeStateMachine::Data::HookEnterPayload;
   using HookExitPayload = Quillfen::RuntimeStateMachine::Data::HookExitPayload;
 
-  static constexpr char LoadingScreenKey[] = "LoadingScreen";
-  static constexpr char LoadingLogoKey[] = "LoadingLogo";
-  static constexpr char LoadingTipsConfigKey[] = "LoadingTipsConfig";
+  static constexpr Engine::AssetKey<Engine::Template<LoadingScreen>> LoadingScreenKey{"LoadingScreen"};
+  static constexpr Engine::AssetKey<Engine::Sprite> LoadingLogoKey{"LoadingLogo"};
+  static constexpr Engine::AssetKey<LoadingTipsConfig> LoadingTipsConfigKey{"LoadingTipsConfig"};
 
   Engine::Task<> Initialize(Engine::Ref<Engine::Transform> loadingScreenParent,
                             AssetProviderFactory* assetProviderFactory,

@@ -11,7 +11,7 @@ namespace Feature::RobotBrain {
 /// The screen on which the player develops the robot. Its two tabs are the states of a machine of its own.
 class RobotBrainMenuState final : public MenuCommon::ScreenState<> {
  public:
-  static constexpr const char* ScreenTemplateKey = "RobotBrainScreen";
+  static constexpr Engine::AssetKey<Engine::Template<RobotBrainScreen>> ScreenTemplateKey{"RobotBrainScreen"};
 
   using ScreenState::ScreenState;
 

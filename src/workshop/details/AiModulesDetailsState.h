@@ -5,6 +5,8 @@
 
 namespace Feature::AiModules {
 
+class AiModuleDetailsScreen;
+
 class IAiModulesDetailsPopupCompletionHandler {
  public:
   virtual ~IAiModulesDetailsPopupCompletionHandler() = default;
@@ -21,7 +23,8 @@ struct AiModulesDetailsStatePayload {
 class AiModulesDetailsState final
     : public InventoryScreen::UI::DetailsStateBase<AiModulesDetailsState, AiModulesDetailsStatePayload> {
  public:
-  static constexpr const char* ScreenTemplateKey = "AiModulesDetailsScreen";
+  static constexpr Engine::AssetKey<Engine::Template<AiModuleDetailsScreen>> ScreenTemplateKey{
+      "AiModulesDetailsScreen"};
   using DetailsStateBase::DetailsStateBase;
 
   void Run() override;

@@ -5,6 +5,8 @@
 
 namespace Feature::InventoryScreen::UI {
 
+class ItemDetailsScreen;
+
 class IItemDetailsPopupCompletionHandler {
  public:
   virtual ~IItemDetailsPopupCompletionHandler() = default;
@@ -21,7 +23,7 @@ struct InventoryItemDetailsStatePayload {
 class InventoryItemDetailsState final
     : public DetailsStateBase<InventoryItemDetailsState, InventoryItemDetailsStatePayload> {
  public:
-  static constexpr const char* ScreenTemplateKey = "ItemDetailsScreen";
+  static constexpr Engine::AssetKey<Engine::Template<ItemDetailsScreen>> ScreenTemplateKey{"ItemDetailsScreen"};
   using DetailsStateBase::DetailsStateBase;
 
   void Run() override;

@@ -4,6 +4,8 @@
 
 namespace Feature::AiModules {
 
+class AiModulesFuseScreen;
+
 class IAiModulesFusePopupCompletionHandler {
  public:
   virtual ~IAiModulesFusePopupCompletionHandler() = default;
@@ -21,7 +23,8 @@ struct AiModulesFuseResultStatePayload {
 class AiModulesFuseResultState final
     : public InventoryScreen::FuseResultStateBase<AiModulesFuseResultState, AiModulesFuseResultStatePayload> {
  public:
-  static constexpr const char* ScreenTemplateKey = "AiModuleFuseResultPopup";
+  static constexpr Engine::AssetKey<Engine::Template<InventoryScreen::UI::FuseResultScreenBase>> ScreenTemplateKey{
+      "AiModuleFuseResultPopup"};
   using FuseResultStateBase::FuseResultStateBase;
 };
 
@@ -32,7 +35,7 @@ using AiModulesFusePopups = InventoryScreen::FuseResultPopups<AiModulesFusePopup
 class AiModulesFuseState final
     : public InventoryScreen::FuseStateBase<AiModulesFuseState, AiModulesFuseStatePayload, AiModulesFusePopups> {
  public:
-  static constexpr const char* ScreenTemplateKey = "AiModulesFusePopup";
+  static constexpr Engine::AssetKey<Engine::Template<AiModulesFuseScreen>> ScreenTemplateKey{"AiModulesFusePopup"};
   using FuseStateBase::FuseStateBase;
 
   void Run() override;

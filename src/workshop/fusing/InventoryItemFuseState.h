@@ -4,6 +4,10 @@
 
 namespace Feature::InventoryScreen {
 
+namespace UI {
+class FuseItemsScreen;
+}
+
 class IItemFusePopupCompletionHandler {
  public:
   virtual ~IItemFusePopupCompletionHandler() = default;
@@ -22,7 +26,8 @@ struct InventoryItemFuseResultStatePayload {
 class InventoryItemFuseResultState final
     : public FuseResultStateBase<InventoryItemFuseResultState, InventoryItemFuseResultStatePayload> {
  public:
-  static constexpr const char* ScreenTemplateKey = "ItemFuseResultScreenPopup";
+  static constexpr Engine::AssetKey<Engine::Template<UI::FuseResultScreenBase>> ScreenTemplateKey{
+      "ItemFuseResultScreenPopup"};
   using FuseResultStateBase::FuseResultStateBase;
 };
 
@@ -33,7 +38,7 @@ using ItemFusePopups = FuseResultPopups<ItemFusePopupTriggers, InventoryItemFuse
 class InventoryItemFuseState final
     : public FuseStateBase<InventoryItemFuseState, InventoryItemFuseStatePayload, ItemFusePopups> {
  public:
-  static constexpr const char* ScreenTemplateKey = "ItemFuseScreenPopup";
+  static constexpr Engine::AssetKey<Engine::Template<UI::FuseItemsScreen>> ScreenTemplateKey{"ItemFuseScreenPopup"};
   using FuseStateBase::FuseStateBase;
 
   void Run() override;

@@ -14,7 +14,7 @@ class InventoryMenuState final : public MenuCommon::ScreenState<>,
                                  public UI::IItemDetailsPopupCompletionHandler,
                                  public IItemFusePopupCompletionHandler {
  public:
-  static constexpr const char* ScreenTemplateKey = "InventoryScreen";
+  static constexpr Engine::AssetKey<Engine::Template<UI::ItemSlotsScreen>> ScreenTemplateKey{"InventoryScreen"};
   using ScreenState::ScreenState;
 
   Engine::Task<> OnEnter(Engine::CancellationToken cancellationToken) override;

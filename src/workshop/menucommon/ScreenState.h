@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AssetKey.h"
 #include "engine/assets/Template.h"
 #include "engine/ui/PicturesAhead.h"
 #include "framework/assets/AssetProvider.h"

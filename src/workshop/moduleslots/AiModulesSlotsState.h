@@ -11,7 +11,7 @@ class AiModulesSlotsState final : public RobotBrain::RobotBrainTabState,
                                   public IAiModulesDetailsPopupCompletionHandler,
                                   public IAiModulesFusePopupCompletionHandler {
  public:
-  static constexpr const char* ScreenTemplateKey = "AiModulesSlotsScreen";
+  static constexpr Engine::AssetKey<Engine::Template<AiModulesSlotsScreen>> ScreenTemplateKey{"AiModulesSlotsScreen"};
 
   using RobotBrainTabState::RobotBrainTabState;
 

@@ -4,10 +4,12 @@
 
 namespace Feature::RobotSkillTree {
 
+class RobotSkillTreeScreen;
+
 /// The robot brain's tab on which skills are bought.
 class RobotSkillTreeState final : public RobotBrain::RobotBrainTabState {
  public:
-  static constexpr const char* ScreenTemplateKey = "RobotSkillTreeScreen";
+  static constexpr Engine::AssetKey<Engine::Template<RobotSkillTreeScreen>> ScreenTemplateKey{"RobotSkillTreeScreen"};
 
   using RobotBrainTabState::RobotBrainTabState;
 
