@@ -80,8 +80,15 @@ TEST_F(Chat, LogsFailuresWithoutTheKey) {
   EXPECT_FALSE(Ask({R"({"choices": [{"message": {"content": "\u0061-secret-\u006bey)"}));
   EXPECT_THAT(log->Take(), ElementsAre(AllOf(HasSubstr("Exception caught"), Not(HasSubstr("006bey")))));
 
-  for (const std::string& body : std::vector<std::string>{R"({"choices": []})", R"({"choices": 7})", "<html>", "\xff",
-                                                          std::string(100'000, '['), std::string(2 << 20, ' ')}) {
+  // Escapes that each decoding spells anew: no reply is made so, and searching them all would take a pass each.
+  const auto escapedOver = [](int decodings) {
+    std::string text = "\\u005c";
+    for (int i = 2; i < decodings; ++i) text += "u005c";
+    return R"({"choices": [{"message": {"content": ")" + text + R"(u0078"}}]})";
+  };
+  for (const std::string& body :
+       std::vector<std::string>{R"({"choices": []})", R"({"choices": 7})", "<html>", "\xff", std::string(100'000, '['),
+                                std::string(2 << 20, ' '), escapedOver(6), escapedOver(200'000)}) {
     EXPECT_FALSE(Ask({body}));
     EXPECT_THAT(log->Take(), ElementsAre(HasSubstr("Exception caught")));
   }

@@ -101,7 +101,8 @@ Engine::Task<std::optional<std::string>> ChatGPTService::MakeRequestAsync(std::s
   try {
     co_return ReadContent(response);
   } catch (const Engine::Error& error) {
-    _logger.LogError("Exception caught when making request to the ChatPGT: {0}", WithoutKey(error.what()));
+    _logger.LogError("Exception caught when making request to the ChatPGT: {0}",
+                     WithoutKey(error.what()).value_or("a message escaped more deeply than any reply is"));
   }
   co_return std::nullopt;
 }
@@ -118,7 +119,9 @@ Engine::HttpRequest ChatGPTService::BuildRequest(std::string requestMessage) con
 
 std::optional<std::string> ChatGPTService::ReadContent(const Engine::HttpResponse& response) const {
   // Everything below reads this text: the log, the errors that quote it, and the texts that are shown and kept.
-  const std::string reply = WithoutKey(response.body);
+  const std::optional<std::string> masked = WithoutKey(response.body);
+  if (!masked) throw Engine::FormatError("The reply is escaped more deeply than any reply is, so it is not read");
+  const std::string& reply = *masked;
   if (response.status != 0 && response.status / 100 != 2) {
     _logger.LogError("Request to ChatPGT failed, response:\n\n{0}", reply);
   }
@@ -133,7 +136,11 @@ std::optional<std::string> ChatGPTService::ReadContent(const Engine::HttpRespons
 // A service that refuses a key may quote it, and a model may repeat it, in plain text or in JSON escapes, which the
 // reply's body and the reply formats inside it decode. So the key is looked for in the text as it stands and as every
 // further decoding of it reads, and what spells it is masked in the text as it stands.
-std::string ChatGPTService::WithoutKey(std::string text) const {
+std::optional<std::string> ChatGPTService::WithoutKey(std::string text) const {
+  // The body and the reply's own text inside it are decoded once each; a real reply never needs more than a couple of
+  // decodings beyond those. One that does is made to hide something, and going on would cost a pass over the whole
+  // text for every escape that an earlier decoding spells.
+  constexpr int kMostDecodings = 4;
   constexpr std::string_view kMask = "***";
   const std::string_view key = _config.ApiKey;
   if (key.empty()) return text;
@@ -141,7 +148,9 @@ std::string ChatGPTService::WithoutKey(std::string text) const {
   Spelling arrived{text, {}};
   for (std::size_t at = 0; at < text.size(); ++at) arrived.origins.emplace_back(at, at + 1);
   std::vector<Stretch> found;
-  for (std::optional<Spelling> spelling = std::move(arrived); spelling; spelling = Decoded(*spelling)) {
+  int decodings = 0;
+  for (std::optional<Spelling> spelling = std::move(arrived); spelling; spelling = Decoded(*spelling), ++decodings) {
+    if (decodings > kMostDecodings) return std::nullopt;
     for (auto at = spelling->text.find(key); at != std::string::npos; at = spelling->text.find(key, at + 1)) {
       found.emplace_back(spelling->origins[at].first, spelling->origins[at + key.size() - 1].second);
     }

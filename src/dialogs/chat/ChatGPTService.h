@@ -31,7 +31,7 @@ class ChatGPTService : public Engine::Object, public ILLMService {
 
  private:
   Engine::HttpRequest BuildRequest(std::string requestMessage) const;
-  std::string WithoutKey(std::string text) const;
+  std::optional<std::string> WithoutKey(std::string text) const;
 
   ChatGPTConfig _config;
   Logger _logger = Logger::GetLogger<ChatGPTService>();
