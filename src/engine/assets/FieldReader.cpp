@@ -63,6 +63,13 @@ void FieldReader::Expected(std::string_view what) const {
   if (_context.skipped) _context.skipped->push_back(place.empty() ? fault : Format("{0}: {1}", place, fault));
 }
 
+bool FieldReader::WasSkippedSince(std::size_t count) const {
+  if (!_context.skipped) return false;
+  const std::string own = Place() + ": expected ";
+  return std::any_of(_context.skipped->begin() + static_cast<std::ptrdiff_t>(count), _context.skipped->end(),
+                     [&](const std::string& skipped) { return skipped.starts_with(own); });
+}
+
 void FieldReader::Read(bool& value) const {
   if (!_value.AsBool()) return Expected("true or false");
   value = *_value.AsBool();

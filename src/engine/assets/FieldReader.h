@@ -55,6 +55,10 @@ class FieldReader {
   /// Says what the value should have been, as in "a number": fails when strict, and otherwise notes the value as
   /// skipped. Null is a value of the wrong kind like any other: a field that is left out is never read at all.
   void Expected(std::string_view what) const;
+  /// How many values have been skipped so far; always 0 when strict.
+  std::size_t SkippedCount() const { return _context.skipped ? _context.skipped->size() : 0; }
+  /// Whether this value itself, rather than one inside it, has been skipped since there were `count`.
+  bool WasSkippedSince(std::size_t count) const;
 
   /// Reads the value into anything that can be a field. Defined in "engine/assets/Fields.h".
   template <typename T>

@@ -154,7 +154,19 @@ void ReadList(T& list, const FieldReader& reader) {
     list.clear();
     list.resize(items->size());
   }
-  for (std::size_t i = 0; i < items->size(); ++i) ReadValue(list[i], reader.Item(i));
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < items->size(); ++i) {
+    const FieldReader item = reader.Item(i);
+    const std::size_t told = item.SkippedCount();
+    ReadValue(list[kept], item);
+    // In a stored file an item that is not of the list's kind at all is told and left out, not kept as a blank one.
+    if (!FixedList<T> && item.WasSkippedSince(told)) {
+      list[kept] = {};
+      continue;
+    }
+    ++kept;
+  }
+  if constexpr (!FixedList<T>) list.resize(kept);
 }
 
 template <typename T>
@@ -179,7 +191,12 @@ void ReadValue(T& value, const FieldReader& reader) {
   } else if constexpr (kIs<T, std::map>) {
     const Json::Members* members = reader.Value().AsObject();
     if (!members) return reader.Expected("an object");
-    for (const auto& member : *members) ReadValue(value[member.first], reader.Member(member.first));
+    for (const auto& member : *members) {
+      const FieldReader entry = reader.Member(member.first);
+      const std::size_t told = entry.SkippedCount();
+      ReadValue(value[member.first], entry);
+      if (entry.WasSkippedSince(told)) value.erase(member.first);  // As an item of a list.
+    }
   } else if constexpr (kIs<T, Ref>) {
     using Target = std::remove_pointer_t<decltype(value.Get())>;
     const auto fits = [](Object& object) { return dynamic_cast<Target*>(&object) != nullptr; };

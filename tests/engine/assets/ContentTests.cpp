@@ -193,9 +193,9 @@ TEST(StoredJson, WhatDoesNotFitKeepsItsDefaultAndIsToldWithItsPlace) {
                                    HasSubstr("moods[1]: expected one of 0, 1, not 7"),
                                    HasSubstr("ranges[0]: expected an object with the fields of"),
                                    HasSubstr("ranges[1].Min: expected a whole number")));
+  // An item of a list or a map that is not of its kind is left out; one with an unfit field inside keeps the rest.
   EXPECT_EQ(ToJson(stored).Dump(),
-            R"({"counts":{"a":1,"b":0},"best":null,"pair":[1.0,0.0],"moods":[1,0],"ranges":[{"Min":0,"Max":9},)"
-            R"({"Min":0,"Max":2}],"left":true})");
+            R"({"counts":{"a":1},"best":null,"pair":[1.0,0.0],"moods":[1],"ranges":[{"Min":0,"Max":2}],"left":true})");
 }
 
 }  // namespace
