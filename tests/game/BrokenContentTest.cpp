@@ -175,8 +175,14 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
        [](const auto& copy) {
          copy.Replace("battle/objects/BonusSpawner.json", "\"_template\": \"Bonus\"", "\"_template\": \"Crate\"");
        },
-       {R"(battle/objects/BonusSpawner.json: BonusSpawner: _pool makes its items of a template without a Bonus on its )"
-        R"(root: name one with a Bonus)"}},
+       {R"(battle/objects/BonusSpawner.json: _template: expected a template with a Bonus on its root, not "Crate")"}},
+      {"damage numbers without a text",
+       [](const auto& copy) {
+         copy.Replace("battle/hud/GameplayCanvas.json", "\"_template\": \"DamageNumber\"",
+                      "\"_template\": \"EffectBulletHit\"");
+       },
+       {R"(battle/hud/GameplayCanvas.json: DamageNumbers: _template: expected a template with a Text in it, not )"
+        R"("EffectBulletHit")"}},
       {"music that is a picture",
        [](const auto& copy) {
          copy.Replace("shell/MusicManager.json", "\"audio/music/Menu.wav\"", "\"art/backgrounds/DuskDistrict.svg\"");

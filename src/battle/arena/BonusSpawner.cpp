@@ -1,7 +1,5 @@
 #include "battle/arena/BonusSpawner.h"
 
-#include "battle/arena/Bonus.h"
-#include "battle/arena/SceneObjectPool.h"
 #include "battle/flow/GameplayContext.h"
 #include "engine/assets/Fields.h"
 #include "engine/async/Waits.h"
@@ -14,10 +12,6 @@ void BonusSpawner::Describe(Fields& fields) {
   fields("_pool", _pool).OrFromSameObject().Required();
   fields("_spawnAmount", _spawnAmount);
   fields("_spawnRate", _spawnRate);
-  if (fields.IsValidating() && _pool && _pool->ItemTemplate()) {
-    fields.Check(static_cast<bool>(_pool->ItemTemplate().GetAsset()->GetComponent<Bonus>()),
-                 "_pool makes its items of a template without a Bonus on its root: name one with a Bonus");
-  }
 }
 
 void BonusSpawner::Init(GameplayContext& context) { _context = context; }

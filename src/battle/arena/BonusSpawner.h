@@ -1,17 +1,16 @@
 #pragma once
 
 #include "battle/BattleFwd.h"
+#include "battle/arena/Bonus.h"
+#include "battle/arena/SceneObjectPool.h"
 #include "engine/async/Task.h"
 #include "engine/core/Vector2.h"
 #include "engine/scene/Component.h"
 
 namespace Feature::Gameplay {
 
-namespace Utility {
-class SceneObjectPool;
-}
-
-class Bonus;
+/// The pickups' pool: its items have a `Bonus` on their root.
+class BonusPool final : public Utility::PoolOf<Engine::Template<Bonus>> {};
 
 /// Throws pickups out of a dead enemy.
 class BonusSpawner final : public Engine::Component {
@@ -25,7 +24,7 @@ class BonusSpawner final : public Engine::Component {
  private:
   Engine::Task<> ThrowBonuses(Engine::Vector2 position);
 
-  Engine::Ref<Utility::SceneObjectPool> _pool;
+  Engine::Ref<BonusPool> _pool;
   int _spawnAmount = 0;
   /// Seconds between two pickups of one death.
   float _spawnRate = 0;

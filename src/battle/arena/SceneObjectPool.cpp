@@ -10,7 +10,6 @@ namespace Feature::Gameplay::Utility {
 using namespace Engine;
 
 void SceneObjectPool::Describe(Fields& fields) {
-  fields("_template", _template).Required();
   fields("_capacity", _capacity);
   fields("_maxSize", _maxSize);
 }
@@ -18,7 +17,7 @@ void SceneObjectPool::Describe(Fields& fields) {
 Ref<SceneObject> SceneObjectPool::GetItem() {
   Ref<SceneObject> item;
   if (_pool.empty()) {
-    item = Instantiate(_template, *this);
+    item = Instantiate(ItemTemplate(), *this);
     ItemCreated.Raise(*item);
   } else {
     item = _pool.back();

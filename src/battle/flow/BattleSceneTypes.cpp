@@ -5,7 +5,6 @@
 #include "battle/arena/DestructibleBox.h"
 #include "battle/arena/DynamicObjects.h"
 #include "battle/arena/ExplosiveBarrel.h"
-#include "battle/arena/SceneObjectPool.h"
 #include "battle/camera/CameraEffects.h"
 #include "battle/camera/CameraFollow.h"
 #include "battle/camera/GameplayCamera.h"
@@ -41,7 +40,8 @@ void RegisterBattleSceneTypes(TypeRegistry& types) {
   types.Add<DynamicObjects>();
   types.Add<ExplosiveBarrel>();
   types.Add<ExplosionProgressBar>();
-  types.Add<Utility::SceneObjectPool>();
+  types.Add<BonusPool>();
+  types.Add<DamageNumberPool>();
 
   types.Add<CameraShaker>();
   types.Add<CameraZoom>();

@@ -1,10 +1,8 @@
 #include "battle/hud/DamageNumbers.h"
 
-#include "battle/arena/SceneObjectPool.h"
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Format.h"
-#include "engine/ui/Text.h"
 
 namespace Feature::Gameplay {
 
@@ -32,7 +30,10 @@ void DamageNumbers::ShowDamageNumber(std::string_view text, Vector2 position) {
   Transform& transform = number->GetTransform();
   transform.SetPosition(position);
   const Ref<Text> label = number->GetComponentInChildren<Text>();
-  if (!label) return;
+  if (!label) {
+    _pool->ReturnItem(*number);
+    return;
+  }
 
   label->SetAlpha(1);
   label->SetText(text);

@@ -2,14 +2,15 @@
 
 #include <string_view>
 
+#include "battle/arena/SceneObjectPool.h"
 #include "engine/core/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Text.h"
 
 namespace Feature::Gameplay {
 
-namespace Utility {
-class SceneObjectPool;
-}
+/// The damage numbers' pool: its items show a `Text`, on their root or below it.
+class DamageNumberPool final : public Utility::PoolOf<Engine::TemplateHolding<Engine::Text>> {};
 
 /// The numbers that float up from a hit.
 class DamageNumbers final : public Engine::Component {
@@ -21,7 +22,7 @@ class DamageNumbers final : public Engine::Component {
   void Describe(Engine::Fields& fields) override;
 
  private:
-  Engine::Ref<Utility::SceneObjectPool> _pool;
+  Engine::Ref<DamageNumberPool> _pool;
   float _duration = 0;
 };
 

@@ -11,7 +11,7 @@ std::shared_ptr<ObjectTemplate> ReadTemplateField(const FieldReader& reader, boo
                                                   std::string_view wanted) {
   std::shared_ptr<ObjectTemplate> asset;
   reader.Into(asset);
-  if (asset && !fits(asset->Root())) reader.Expected(Format("a template with {0} on its root", WithArticle(wanted)));
+  if (asset && !fits(asset->Root())) reader.Expected(WithArticle(wanted));
   return asset;
 }
 
