@@ -201,16 +201,26 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
                       "\"Torso:RagdollLimb.muscleRotatio\"");
          copy.Replace("fighters/clips/PoseLand.json", "\"FarShin:", "\"FarShim:");
        },
-       {R"(fighters/Humanoid.json: Rig: Animator: "Torso:RagdollLimb.muscleRotatio", a track of the clip "PoseLand", )"
-        R"(leads to nothing: RagdollLimb has no field "muscleRotatio" that a curve can drive)",
-        R"(fighters/Humanoid.json: Rig: Animator: "FarShim:RagdollLimb.muscleRotation", a track of the clip "PoseLand", )"
-        R"(leads to nothing: there is no object "FarShim")"}},
+       {R"(fighters/clips/PoseLand.json: "Torso:RagdollLimb.muscleRotatio", a track of the clip "PoseLand", leads to )"
+        R"(nothing: RagdollLimb has no field "muscleRotatio" that a curve can drive)",
+        R"(fighters/clips/PoseLand.json: "FarShim:RagdollLimb.muscleRotation", a track of the clip "PoseLand", leads to )"
+        R"(nothing: there is no object "FarShim")"}},
       {"a clip that a screen plays on an object that it does not have",
        [](const auto& copy) {
          copy.Replace("campaign/modes/NewLocationClip.json", "\"Visuals/Banner:scale\"", "\"Visuals/Baner:scale\"");
        },
-       {R"(campaign/modes/RadiationZoneModeScreen.json: NewLocation: RadiationZoneNewChapter: "Visuals/Baner:scale", a )"
-        R"(track of the clip "NewLocationClip", leads to nothing: there is no object "Visuals/Baner")"}},
+       {R"(campaign/modes/NewLocationClip.json: "Visuals/Baner:scale", a track of the clip "NewLocationClip", leads to )"
+        R"(nothing: there is no object "Visuals/Baner")"}},
+      {"a clip written in a template that another places six times, and one written in a template that a screen "
+       "builds on",
+       [](const auto& copy) {
+         copy.Replace("campaign/tutorial/InstalledRobotPart.json", "\"Flash:scale\"", "\"Flsh:scale\"");
+         copy.Replace("campaign/tutorial/RobotKit.json", "\"Glow:active\"", "\"Glw:active\"");
+       },
+       {R"(campaign/tutorial/InstalledRobotPart.json: "Flsh:scale", a track of the clip "InstalledRobotPart", leads to )"
+        R"(nothing: there is no object "Flsh")",
+        R"(campaign/tutorial/RobotKit.json: Core: "Glw:active", a track of the clip "RobotKit", leads to nothing: there )"
+        R"(is no object "Glw")"}},
       {"a key written twice in one object",
        [](const auto& copy) {
          copy.Replace("enemies/EnemyGunner.json", "\"BulletSpeed\": 18,",
@@ -218,6 +228,21 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
        },
        {R"(enemies/EnemyGunner.json: parse error at line 7, column 20: "BulletDamage" is written a second time; line 6 )"
         "has it already: keep one"}},
+      {"a file that does not parse, whose HUD template leaves a field to it",
+       [](const auto& copy) { copy.Replace("fighters/Fighter.json", "{", "{,"); },
+       {"fighters/Fighter.json: parse error at line 1, column 2: syntax error while parsing object key - unexpected "
+        "',';"
+        " expected string literal"}},
+      {"a file that does not parse, whose HUD template the battle's canvas also places alone",
+       [](const auto& copy) {
+         copy.Replace("fighters/Fighter.json", "{", "{,");
+         copy.Replace("battle/hud/GameplayCanvas.json", "\"_companionPointerPrefab\": \"CompanionPointer\"",
+                      "\"_companionPointerPrefab\": \"HealthBar\"");
+       },
+       {R"(battle/hud/HealthBar.json: HealthBar: "_character" must be set)",
+        "fighters/Fighter.json: parse error at line 1, column 2: syntax error while parsing object key - unexpected "
+        "',';"
+        " expected string literal"}},
       {"two bases that build on each other",
        [](const auto& copy) {
          copy.Replace("enemies/EnemyForeman.json", "\"base\": \"EnemyBoss\"", "\"base\": \"EnemyOverseer\"");

@@ -95,8 +95,14 @@ void Animated::CheckClip(Fields& fields, const AnimationClip& clip, const SceneO
   for (const AnimationClip::Track& track : clip.Tracks()) {
     const std::string missing = AnimatedField::WhatIsMissing(const_cast<SceneObject&>(root), track.address);
     if (missing.empty()) continue;
-    fields.Refuse(
-        Format("\"{0}\", a track of the clip \"{1}\", leads to nothing: {2}", track.address, track.writtenIn, missing));
+    const std::string fault =
+        Format("\"{0}\", a track of the clip \"{1}\", leads to nothing: {2}", track.address, track.writtenIn, missing);
+    // Under the file where the track is written, however many objects play it, so that it is told once.
+    if (track.writtenAt.empty()) {
+      fields.Refuse(fault);
+    } else {
+      fields.RefuseAt(track.writtenAt, fault);
+    }
   }
 }
 

@@ -34,7 +34,7 @@ void AnimationClip::TrackList::ReadJson(const FieldReader& reader) {
   if (!reader.Value().AsObject()) return reader.Expected("an object of curves by address");
   for (const auto& member : *reader.Value().AsObject()) {
     std::erase_if(tracks, [&](const Track& ofTheBase) { return ofTheBase.address == member.first; });
-    tracks.push_back({.address = member.first, .writtenIn = WrittenIn(reader)});
+    tracks.push_back({.address = member.first, .writtenIn = WrittenIn(reader), .writtenAt = reader.Context().place});
     tracks.back().curve.Read(reader.Member(member.first), ease);
   }
 }

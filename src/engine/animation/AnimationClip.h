@@ -24,6 +24,8 @@ class AnimationClip final : public Asset {
     bool isMirrored = false;
     /// The key of the clip that it is written in, which may be a base of this one.
     std::string writtenIn;
+    /// The file, and the object in it, where it is written: a fault of the track is that file's.
+    std::string writtenAt;
   };
   struct Moment {
     std::string name;

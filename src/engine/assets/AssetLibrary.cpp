@@ -175,16 +175,23 @@ std::vector<std::string> AssetLibrary::Check() {
   std::map<const Entry*, std::vector<std::string>> own;
   for (const auto& [entry, lines] : faults) own[entry] = OwnFaults(*entry, faults, inherited);
   std::vector<std::string> told;
-  for (const auto& [entry, lines] : own) {
+  const auto tellOnce = [&](std::string fault) {
+    if (std::ranges::find(told, fault) == told.end()) told.push_back(std::move(fault));
+  };
+  // File by file in the order of their places, so that the list reads the same on every machine.
+  for (const auto& [place, entry] : byPlace) {
+    const auto ofEntry = own.find(entry);
+    if (ofEntry == own.end()) continue;
+    const std::vector<std::string>& lines = ofEntry->second;
     const bool isBase = std::ranges::any_of(_basesOf, [&](const auto& named) { return named.second.contains(entry); });
     for (const std::string& fault : lines) {
       // A base may leave required fields to the templates that build on it: read alone, only what they share is
       // its fault.
       if (isBase && !inherited.contains(fault) && !metElsewhere.contains(fault)) continue;
-      if (std::ranges::find(told, fault) == told.end()) told.push_back(fault);
+      tellOnce(fault);
     }
   }
-  for (std::string& fault : NeededKeyFaults()) told.push_back(std::move(fault));
+  for (std::string& fault : NeededKeyFaults()) tellOnce(std::move(fault));
   return told;
 }
 
@@ -192,11 +199,24 @@ void AssetLibrary::NoteKeysNamedIn(const Entry& entry) {
   if (!entry.path.ends_with(kJsonExtension)) return;
   std::ifstream file(_folder / entry.path, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(file), {}};
+  // The string before the one at hand, and where it ended.
+  std::string_view previous;
+  std::size_t previousEnd = 0;
   for (std::size_t open = text.find('"'); open < text.size(); open = text.find('"', open + 1)) {
     const std::size_t begin = open + 1;
     for (open = begin; open < text.size() && text[open] != '"';) open += text[open] == '\\' ? 2 : 1;
-    if (const Entry* named = FindEntry(std::string_view(text).substr(begin, open - begin)))
+    const std::string_view string = std::string_view(text).substr(begin, std::min(open, text.size()) - begin);
+    if (const Entry* named = FindEntry(string)) {
       _referencedKeys.insert(named->key);
+      // One that it builds on is a base still: read alone, it may lack what the file would have given it.
+      std::string_view between = std::string_view(text).substr(previousEnd, begin - 1 - previousEnd);
+      const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+      while (!between.empty() && isSpace(between.front())) between.remove_prefix(1);
+      while (!between.empty() && isSpace(between.back())) between.remove_suffix(1);
+      if (previous == "base" && between == ":") _basesOf[&entry].insert(named);
+    }
+    previous = string;
+    previousEnd = open + 1;
   }
 }
 

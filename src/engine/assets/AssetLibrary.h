@@ -87,7 +87,8 @@ class AssetLibrary {
   /// The faults of one file that are not faults of the bases that it builds on, which are told with the base.
   std::vector<std::string> OwnFaults(const Entry& entry, const std::map<const Entry*, std::vector<std::string>>& faults,
                                      std::set<std::string>& inherited) const;
-  /// Counts as named every key that the file's text holds: reading it stopped at its first fault.
+  /// Counts as named every key that the file's text holds, and as its bases those written as a "base": reading it
+  /// stopped at its first fault.
   void NoteKeysNamedIn(const Entry& entry);
   template <typename Use>
   auto WithDocument(const Entry& entry, Use use);

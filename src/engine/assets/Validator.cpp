@@ -50,6 +50,10 @@ void Validator::Check(bool holds, std::string_view whatIsWrong) {
 
 void Validator::Refuse(std::string_view whatIsWrong) { _faults.push_back(Format("{0}: {1}", _place, whatIsWrong)); }
 
+void Validator::RefuseAt(std::string_view place, std::string_view whatIsWrong) {
+  _faults.push_back(Format("{0}: {1}", place, whatIsWrong));
+}
+
 void Validator::Visit(const Field& field) {
   const int index = _itemCount++;
   if (field.type->target && field.type->target(field.value).HasEnded()) {

@@ -18,6 +18,7 @@ class Validator final : public Fields {
   bool IsValidating() const override { return true; }
   void Check(bool holds, std::string_view whatIsWrong) override;
   void Refuse(std::string_view whatIsWrong) override;
+  void RefuseAt(std::string_view place, std::string_view whatIsWrong) override;
   void Visit(const Field& field) override;
 
  private:
