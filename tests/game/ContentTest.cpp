@@ -32,11 +32,12 @@ TEST(Content, EveryFileLoadsAndIsUsed) {
   AssetLibrary& library = AssetLibrary::Current();
   const std::string sources = ReadFiles(HostOptions::ShippedContent().parent_path() / "src");
 
-  // What the game refuses to start with.
-  EXPECT_THAT(library.Check(), testing::IsEmpty());
+  // What the game refuses to start with. Copies of a pack with such faults would only tell them again.
+  const std::vector<std::string> faults = library.Check();
+  EXPECT_THAT(faults, testing::IsEmpty());
 
   game.RunFrame();
-  for (const std::string& key : library.Keys()) {
+  for (const std::string& key : faults.empty() ? library.Keys() : std::vector<std::string>{}) {
     std::shared_ptr<Asset> asset;
     try {
       asset = library.Load(key);
