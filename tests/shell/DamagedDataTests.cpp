@@ -113,6 +113,7 @@ TEST_F(DamagedData, ThePlayerIsNeverLockedOutAndIsToldOfProgressThatIsNotSaved) 
     std::string after;             // Holds of the data folder at the end.
     int failingWins = 1;           // Committed between `during` and `repair`.
     std::vector<bool> signs = {};  // Whether the sign shows after each commit, once its notice has gone.
+    std::string play = {};         // A script that the game plays after `during`.
   } cases[] = {
       // clang-format off
       {kSave, "mkdir -p preferences/SecureStorage.json", "", "", "MainMenuState", "1250", {"", ""}, "1350",
@@ -124,6 +125,9 @@ TEST_F(DamagedData, ThePlayerIsNeverLockedOutAndIsToldOfProgressThatIsNotSaved) 
       // As on a disk that fills up during play and is then cleared: told once, and in sight until saving works.
       {kSave, "", "mkdir GameProgress.json.pertmp", "rmdir GameProgress.json.pertmp", "MainMenuState", "1250",
        {"", inTheWay, "", savedAgain}, "1550", "GameProgress.json could not be saved", "", 2, {true, true, false}},
+      // The fight has the corners to itself.
+      {kSave, "", "mkdir GameProgress.json.pertmp", "", "MainMenuState", "1250", {"", inTheWay}, "1250",
+       "GameProgress.json could not be saved", "", 1, {false}, "tap PLAY\nwait 1\ntap FIGHT\nuntil GameplayState"},
       // A journal that cannot be read, as one left by another user: it is outdone by the next save, which works.
       {kSave, "ln -s GameProgress.json.pertmp GameProgress.json.pertmp", "", "", "MainMenuState", "1250", {"", ""},
        "1350", "", "test ! -e GameProgress.json.pertmp"},
@@ -160,6 +164,17 @@ TEST_F(DamagedData, ThePlayerIsNeverLockedOutAndIsToldOfProgressThatIsNotSaved) 
        "Inventory.Items: expected a list", ""},
       {R"({"Inventory": {"Money": "x", "Items": [null]}, "GameProgress": null})", "", "", "", tutorial, "", {partly}, "",
        "Inventory.Items[0]: expected an object with the fields of InventoryItem, not null", ""},
+      // An object of none of a record's fields is another thing, not that record with every field left out.
+      {R"({"Inventory": {"Money": 1250, "InitialResourcesGiven": true, "Items": [{"Shade": "teal"}]},
+          "GameProgress": {"FirstBattleTutorialPassed": true, "RobotAssemblyTutorialPassed": true}})", "", "", "",
+       "MainMenuState", "1250", {partly, ""}, "1350",
+       R"(Inventory.Items[0]: expected an object with the fields of InventoryItem, not {"Shade")",
+       R"(gzip -dc < GameProgress.json | grep -q '"Items":\[\]')"},
+      {R"({"Inventory": {"Money": 1250, "InitialResourcesGiven": true}, "GameProgress": {"FirstBattleTutorialPassed":
+          true, "RobotAssemblyTutorialPassed": true, "RadiationZone": {"a": 1}}})", "", "", "", "MainMenuState",
+       "1250", {partly, ""}, "1350",
+       "GameProgress.RadiationZone: expected an object with the fields of CampaignProgressData", ""},
+      {R"({"Shade": "teal"})", "", "", "", tutorial, "", {afresh}, "", "It is JSON, but holds nothing of a save", ""},
       // clang-format on
   };
   for (const Case& it : cases) {
@@ -182,6 +197,7 @@ TEST_F(DamagedData, ThePlayerIsNeverLockedOutAndIsToldOfProgressThatIsNotSaved) 
       EXPECT_TRUE(Shows(it.money)) << testing::PrintToString(Testing::VisibleTexts());
       game->Wait(6);  // Until any notice of the start has gone.
       Shell(it.during);
+      game->Run(it.play);
       const auto win = [&] {
         notices.push_back(WinAndCommit());
         if (it.signs.empty()) return;

@@ -181,15 +181,37 @@ TEST_F(Storage, ACommitIsASnapshotThatOutlastsTheClosingOfTheWindow) {
   Shell(R"(gzip -dc < GameProgress.json | grep -q '"Inventory":{"Money":6,"IntelligencePoints":0,')");
 }
 
-TEST_F(Storage, ADamagedSaveIsKeptAndTheGameStartsAfresh) {
-  for (const std::string damage : {"printf junk", "printf '{\"Inv' | gzip", "printf '[]' | gzip"}) {
+TEST_F(Storage, ADamagedSaveIsKeptAsideOnceAndOneReadInPartNeverLeavesItsPlace) {
+  /// Notes whether the save was ever missing, once it has been there.
+  struct Watched final : Platform::FileSystem {
+    explicit Watched(Path save) : save(std::move(save)) {}
+    void Rename(const Path& from, const Path& to) override { FileSystem::Rename(from, to), Look(); }
+    void Remove(const Path& file) override { FileSystem::Remove(file), Look(); }
+    void Look() { wasMissing = wasMissing || !FileSystem::Exists(save); }
+
+    Path save;
+    bool wasMissing = false;
+  };
+  const std::pair<std::string, bool> cases[] = {
+      // The damage, and whether the game goes on with what could be read of it.
+      {"printf junk", false},
+      {"printf '{\"Inv' | gzip", false},
+      {"printf '[]' | gzip", false},
+      {R"(printf '{"Inventory":{"Money":5,"Items":[{"Shade":"teal"}]}}' | gzip)", true},
+  };
+  for (const auto& [damage, isReadInPart] : cases) {
     Shell(damage + " > GameProgress.json");
-    Await(LoadSave().Commit());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("kept as GameProgress.json.damaged")));
+    const auto files = std::make_shared<Watched>(DataFolder() / SaveFileService::SaveFileName);
+    LoadSave(Open(files));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("kept as GameProgress.json.damaged"))) << damage;
+    // What was read replaces the save at once, so that the next start has nothing to keep aside.
+    EXPECT_EQ(files->wasMissing, !isReadInPart) << damage;
+    EXPECT_EQ(LoadSave().SaveData().Inventory.Money, isReadInPart ? 5 : 0) << damage;
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << damage;
   }
   Shell("test $(cat GameProgress.json.damaged) = junk");
   EXPECT_THAT(Files(), ElementsAre("GameProgress.json", "GameProgress.json.damaged", "GameProgress.json.damaged2",
-                                   "GameProgress.json.damaged3"));
+                                   "GameProgress.json.damaged3", "GameProgress.json.damaged4"));
 }
 
 TEST_F(Storage, ADamagedSaveThatCannotBeKeptIsNotOverwritten) {

@@ -57,17 +57,25 @@ void FieldReader::Fail(std::string_view reason) const { throw ContentError(Forma
 
 void FieldReader::Expected(std::string_view what) const {
   constexpr std::size_t kLongestQuote = 60;
-  const std::string fault = Format("expected {0}, not {1}", what, _value.Dump().substr(0, kLongestQuote));
-  if (IsStrict()) Fail(fault);
-  const std::string place = Place();
-  if (_context.skipped) _context.skipped->push_back(place.empty() ? fault : Format("{0}: {1}", place, fault));
+  std::string found = _value.Dump().substr(0, kLongestQuote);
+  if (IsStrict()) Fail(Format("expected {0}, not {1}", what, found));
+  if (_context.skipped) _context.skipped->push_back({_context.place, FieldPath(), std::string(what), std::move(found)});
 }
 
 bool FieldReader::WasSkippedSince(std::size_t count) const {
   if (!_context.skipped) return false;
-  const std::string own = Place() + ": expected ";
+  // What is inside this value lies further down, on a longer path.
+  const std::string field = FieldPath();
   return std::any_of(_context.skipped->begin() + static_cast<std::ptrdiff_t>(count), _context.skipped->end(),
-                     [&](const std::string& skipped) { return skipped.starts_with(own); });
+                     [&](const SkippedValue& skipped) { return skipped.field == field; });
+}
+
+std::string SkippedValue::Text() const {
+  std::string text;
+  for (const std::string& part : {file, field}) {
+    if (!part.empty()) text.append(part).append(": ");
+  }
+  return text + Format("expected {0}, not {1}", expected, found);
 }
 
 void FieldReader::Read(bool& value) const {

@@ -21,15 +21,30 @@ namespace Engine {
 class Asset;
 class SceneObject;
 
+/// A value of a stored file or a reply that is not of its field's kind, and was skipped.
+struct SkippedValue {
+  /// The file, as `ReadContext::place` names it.
+  std::string file;
+  /// The field in it, such as "Inventory.Items[2]"; empty for the whole document.
+  std::string field;
+  /// What it should have been, as in "a number".
+  std::string expected;
+  /// The value as written, cut short.
+  std::string found;
+
+  /// As it is told: the file, the field, and what the value should have been and was.
+  std::string Text() const;
+};
+
 /// What the readers of one document share.
 struct ReadContext {
   /// The file and the object in it, as an error should name them.
   std::string place;
   /// Content is strict. Stored files and replies are not: what does not fit is skipped and keeps its default.
   bool isStrict = true;
-  /// Where not strict, each value that was skipped, with its place and what it should have been, so that what was not
-  /// understood of a stored file need not be lost unseen.
-  std::vector<std::string>* skipped = nullptr;
+  /// Where not strict, each value that was skipped, so that what was not understood of a stored file need not be lost
+  /// unseen.
+  std::vector<SkippedValue>* skipped = nullptr;
   /// In a template: its root, and the object whose component is being read.
   SceneObject* root = nullptr;
   SceneObject* object = nullptr;

@@ -46,7 +46,14 @@ void Detail::ReadRecord(void* record, Describer describe, std::string_view typeN
   });
   describe(record, fieldsReader);
 
-  if (!reader.IsStrict()) return;
+  if (!reader.IsStrict()) {
+    // Members that are all unknown make another thing, not this record with every field left out.
+    const auto isKnown = [&](const auto& member) { return std::ranges::find(known, member.first) != known.end(); };
+    if (!members->empty() && std::ranges::none_of(*members, isKnown)) {
+      reader.Expected(Format("an object with the fields of {0}", typeName));
+    }
+    return;
+  }
   std::string unknown;
   for (const auto& [name, value] : *members) {
     if (std::ranges::find(known, name) != known.end()) continue;

@@ -146,6 +146,15 @@ concept SelfReading = requires(T& value, const FieldReader& reader) { value.Read
 template <typename T>
 void ReadValue(T& value, const FieldReader& reader);
 
+/// Reads an item of a list or a map. False when the item itself is not of its kind, which a stored file leaves out
+/// rather than keep as a blank one; an item with an unfit field inside is kept, with the rest of it.
+template <typename T>
+bool ReadItem(T& item, const FieldReader& reader) {
+  const std::size_t told = reader.SkippedCount();
+  ReadValue(item, reader);
+  return !reader.WasSkippedSince(told);
+}
+
 template <typename T>
 void ReadList(T& list, const FieldReader& reader) {
   const Json::Array* items = reader.Value().AsArray();
@@ -158,15 +167,11 @@ void ReadList(T& list, const FieldReader& reader) {
   }
   std::size_t kept = 0;
   for (std::size_t i = 0; i < items->size(); ++i) {
-    const FieldReader item = reader.Item(i);
-    const std::size_t told = item.SkippedCount();
-    ReadValue(list[kept], item);
-    // In a stored file an item that is not of the list's kind at all is told and left out, not kept as a blank one.
-    if (!FixedList<T> && item.WasSkippedSince(told)) {
+    if (ReadItem(list[kept], reader.Item(i)) || FixedList<T>) {
+      ++kept;
+    } else {
       list[kept] = {};
-      continue;
     }
-    ++kept;
   }
   if constexpr (!FixedList<T>) list.resize(kept);
 }
@@ -194,10 +199,7 @@ void ReadValue(T& value, const FieldReader& reader) {
     const Json::Members* members = reader.Value().AsObject();
     if (!members) return reader.Expected("an object");
     for (const auto& member : *members) {
-      const FieldReader entry = reader.Member(member.first);
-      const std::size_t told = entry.SkippedCount();
-      ReadValue(value[member.first], entry);
-      if (entry.WasSkippedSince(told)) value.erase(member.first);  // As an item of a list.
+      if (!ReadItem(value[member.first], reader.Member(member.first))) value.erase(member.first);
     }
   } else if constexpr (kIs<T, Ref>) {
     using Target = std::remove_pointer_t<decltype(value.Get())>;
@@ -318,10 +320,11 @@ Json ToJson(const T& value) {
 
 /// Reads a stored file or a reply leniently: unknown members are skipped, and missing or unfit ones keep their values.
 /// Answers each unfit value, with the file (`place`) and the field, and what it should have been; a missing member is
-/// no fault. Null counts as unfit, except for an optional value, whose stored form it is where the value is absent.
+/// no fault. Null counts as unfit, except for an optional value, whose stored form it is where the value is absent. So
+/// does an object that holds members but none of its record's fields, which is another thing than that record.
 template <typename T>
-std::vector<std::string> FromJson(const Json& json, T& value, std::string place = {}) {
-  std::vector<std::string> skipped;
+std::vector<SkippedValue> FromJson(const Json& json, T& value, std::string place = {}) {
+  std::vector<SkippedValue> skipped;
   const ReadContext context{.place = std::move(place), .isStrict = false, .skipped = &skipped};
   FieldReader(json, context).Into(value);
   return skipped;

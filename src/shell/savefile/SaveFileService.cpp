@@ -1,5 +1,7 @@
 #include "shell/savefile/SaveFileService.h"
 
+#include <algorithm>
+
 #include "engine/assets/Fields.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
@@ -44,9 +46,12 @@ SaveFileService::Reading SaveFileService::ReadRecord(const OperationResult& read
   }
   if (!json.AsObject()) return {"It is JSON, but not an object."};
   // Each field that does not fit keeps its default, and what stood there would be lost at the next commit.
-  const std::vector<std::string> skipped = FromJson(json, record, SaveFileName);
+  const std::vector<SkippedValue> skipped = FromJson(json, record, SaveFileName);
+  if (std::ranges::any_of(skipped, [](const SkippedValue& value) { return value.field.empty(); })) {
+    return {"It is JSON, but holds nothing of a save."};
+  }
   std::string fields;
-  for (const std::string& field : skipped) fields.append(fields.empty() ? "" : "; ").append(field);
+  for (const SkippedValue& field : skipped) fields.append(fields.empty() ? "" : "; ").append(field.Text());
   return {std::move(fields), !skipped.empty()};
 }
 

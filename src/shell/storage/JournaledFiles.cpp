@@ -74,20 +74,21 @@ OperationResult JournaledFiles::HandleDeleteOperationAsync(const std::string& ke
 }
 
 OperationResult JournaledFiles::SetAside(const std::string& key) {
-  try {
-    const std::string name = UnusedDamagedName(key);
-    _files->Rename(GetFilePath(key), GetFilePath(name));
-    _files->SyncFolder(GetFilePath(key).parent_path());
-    return {true, name};
-  } catch (const std::exception& error) {
-    return {false, ForPlayer(error)};
-  }
+  return KeepAside(key, [this](const Path& file, const Path& aside) {
+    _files->Rename(file, aside);
+    _files->SyncFolder(file.parent_path());
+  });
 }
 
 OperationResult JournaledFiles::CopyAside(const std::string& key) {
+  return KeepAside(key, [this](const Path& file, const Path& aside) { _files->Replace(aside, _files->Read(file)); });
+}
+
+OperationResult JournaledFiles::KeepAside(const std::string& key,
+                                          const std::function<void(const Path& file, const Path& aside)>& keep) {
   try {
     const std::string name = UnusedDamagedName(key);
-    _files->Replace(GetFilePath(name), _files->Read(GetFilePath(key)));
+    keep(GetFilePath(key), GetFilePath(name));
     return {true, name};
   } catch (const std::exception& error) {
     return {false, ForPlayer(error)};

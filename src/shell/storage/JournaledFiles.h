@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -41,6 +42,9 @@ class JournaledFiles {
 
   using Metadata = std::map<std::string, std::string, std::less<>>;
 
+  /// Keeps the main file under a name that nothing else has, as `keep` does, and answers that name.
+  API::OperationResult KeepAside(const std::string& key,
+                                 const std::function<void(const Path& file, const Path& aside)>& keep);
   /// A name for a damaged copy of the key that no file has yet, so that an earlier copy is never written over.
   std::string UnusedDamagedName(const std::string& key) const;
   /// What a failed operation answers.

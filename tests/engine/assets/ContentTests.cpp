@@ -158,14 +158,21 @@ TEST_F(Content, AHandleHoldsItsAssetUntilItIsReleased) {
   EXPECT_THROW(_host->Await(AssetHandle::Load("Nothing").Completion()), ContentError);
 }
 
+/// What `FromJson` answers, as it is told.
+std::vector<std::string> Told(const std::vector<SkippedValue>& skipped) {
+  std::vector<std::string> texts;
+  for (const SkippedValue& value : skipped) texts.push_back(value.Text());
+  return texts;
+}
+
 TEST(StoredJson, WhatDoesNotFitKeepsItsDefaultAndIsToldWithItsPlace) {
   Tuning tuning;
   const auto skipped =
       FromJson(Json::Parse(R"({"unknown": 1, "range": {"Min": 99999999999, "Max": 4}, "mood": "Angry"})"), tuning, "T");
   EXPECT_EQ(ToJson(tuning).Dump(), R"({"range":{"Min":0,"Max":4},"mood":0})");
-  EXPECT_THAT(skipped, testing::ElementsAre("T: range.Min: expected a whole number from -2147483648 to 2147483647, not "
-                                            "99999999999",
-                                            "T: mood: expected one of 0, 1, not \"Angry\""));
+  EXPECT_THAT(Told(skipped), testing::ElementsAre("T: range.Min: expected a whole number from -2147483648 to "
+                                                  "2147483647, not 99999999999",
+                                                  "T: mood: expected one of 0, 1, not \"Angry\""));
 
   struct Stored {
     void Describe(Fields& fields) {
@@ -174,6 +181,8 @@ TEST(StoredJson, WhatDoesNotFitKeepsItsDefaultAndIsToldWithItsPlace) {
       fields("pair", pair);
       fields("moods", moods);
       fields("ranges", ranges);
+      fields("spans", spans);
+      fields("whole", whole);
       fields("left", left);
     }
 
@@ -182,20 +191,29 @@ TEST(StoredJson, WhatDoesNotFitKeepsItsDefaultAndIsToldWithItsPlace) {
     std::array<float, 2> pair{};
     std::vector<Mood> moods;
     std::vector<std::shared_ptr<Tuning::Range>> ranges;
+    std::map<std::string, Tuning::Range> spans;
+    Tuning::Range whole{.Min = 1, .Max = 2};
     bool left = true;
   } stored;
-  // Null is the stored form of an absent optional value, and nothing else; a member that is left out is no fault.
-  EXPECT_THAT(FromJson(Json::Parse(R"({"counts": {"a": 1, "b": "2"}, "best": null, "pair": [1, 1e39],
-                                      "moods": [1, 7], "ranges": [null, {"Min": 1.5, "Max": 2}]})"),
-                       stored),
+  // Null is the stored form of an absent optional value, and nothing else; a member that is left out is no fault, and
+  // neither is an empty object. An object whose members are none of its record's fields is of another kind.
+  EXPECT_THAT(Told(FromJson(Json::Parse(R"({"counts": {"a": 1, "b": "2"}, "best": null, "pair": [1, 1e39],
+                                           "moods": [1, 7], "ranges": [null, {"Min": 1.5, "Max": 2}, {"Shade": "teal"},
+                                           {}], "spans": {"x": {"a": 1}, "y": {"Max": 5}}, "whole": {"a": 1}})"),
+                            stored)),
               testing::ElementsAre(HasSubstr("counts.b: expected a whole number"),
                                    HasSubstr("pair[1]: expected a number, not 1e+39"),
                                    HasSubstr("moods[1]: expected one of 0, 1, not 7"),
                                    HasSubstr("ranges[0]: expected an object with the fields of"),
-                                   HasSubstr("ranges[1].Min: expected a whole number")));
+                                   HasSubstr("ranges[1].Min: expected a whole number"),
+                                   HasSubstr(R"(ranges[2]: expected an object with the fields of Range, not {"Shade")"),
+                                   HasSubstr("spans.x: expected an object with the fields of Range"),
+                                   R"(whole: expected an object with the fields of Range, not {"a":1})"));
   // An item of a list or a map that is not of its kind is left out; one with an unfit field inside keeps the rest.
-  EXPECT_EQ(ToJson(stored).Dump(),
-            R"({"counts":{"a":1},"best":null,"pair":[1.0,0.0],"moods":[1],"ranges":[{"Min":0,"Max":2}],"left":true})");
+  EXPECT_EQ(
+      ToJson(stored).Dump(),
+      R"({"counts":{"a":1},"best":null,"pair":[1.0,0.0],"moods":[1],"ranges":[{"Min":0,"Max":2},{"Min":0,"Max":9}],)"
+      R"("spans":{"y":{"Min":0,"Max":5}},"whole":{"Min":1,"Max":2},"left":true})");
 }
 
 }  // namespace
