@@ -4,6 +4,8 @@
 #include <charconv>
 #include <iostream>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
@@ -118,35 +120,81 @@ void PlayMode(Playtest& game, Words& words) {
   Play(game, mode == "tower" ? GameMode::RadiationZone : GameMode::Mission, count, std::cout, habits);
 }
 
-const std::map<std::string_view, void (*)(Playtest&, Words&)> kCommands = {
-    {"wait", [](Playtest& game, Words& words) { game.Wait(words.Number()); }},
-    {"draw", [](Playtest& game, Words& words) { game.DrawFrames(words.Integer()); }},
-    {"screenshot", [](Playtest&, Words& words) { Engine::Graphics::Current().SaveScreenshot(words.Rest()); }},
-    {"until", [](Playtest& game, Words& words) { game.Until(words.Next()); }},
-    {"fight",
-     [](Playtest& game, Words& words) {
-       Fight(game, Stance::Moving, words.IsEmpty() ? std::nullopt : std::optional<float>(words.Number()));
-     }},
-    {"play", PlayMode},
-    {"monkey", [](Playtest& game, Words& words) { Monkey(game, words.Integer()); }},
-    {"show", Show},
-    {"tap", TapButton},
-    {"touch", Touch},
-    {"key", PressNamedKey},
-    {"type", [](Playtest& game, Words& words) { TypeText(game, std::string(words.Rest())); }},
-    {"pause", [](Playtest& game, Words&) { game.Pause(); }},
-    {"resume", [](Playtest& game, Words&) { game.Resume(); }},
+/// One command of a script: how it is written, what it does and the code that does it. The same list runs the
+/// commands and writes the help, so that the help names every command that runs.
+struct Command {
+  std::string_view name;
+  std::string_view arguments;
+  std::string does;
+  void (*run)(Playtest&, Words&);
 };
+
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> commands = {
+      {"wait", "SECONDS", "lets that much time pass on the game's clock, which runs as fast as it can",
+       [](Playtest& game, Words& words) { game.Wait(words.Number()); }},
+      {"until", "STATE",
+       Engine::Format("waits until that root state runs, such as MainMenuState or GameplayState; fails after {0} s",
+                      VirtualHost::kPatienceSeconds),
+       [](Playtest& game, Words& words) { game.Until(words.Next()); }},
+      {"tap", "LABEL",
+       "touches the frontmost visible control with that text or object name, in any case; fails if there is none",
+       TapButton},
+      {"touch", "down|move|up FINGER X Y",
+       "one raw touch; X Y are pixels from the top left of the window, as in a screenshot, not from the bottom left",
+       Touch},
+      {"key", "NAME", "presses and releases the key of that SDL name, such as Escape, Return or Backspace",
+       PressNamedKey},
+      {"type", "TEXT", "types the text, into the field that has the focus",
+       [](Playtest& game, Words& words) { TypeText(game, std::string(words.Rest())); }},
+      {"pause", "", "sends the game into the background, as when the player switches away",
+       [](Playtest& game, Words&) { game.Pause(); }},
+      {"resume", "", "brings the game back from the background", [](Playtest& game, Words&) { game.Resume(); }},
+      {"fight", "[SECONDS]",
+       "plays the running battle with the stick and the ability buttons until it is over, or for SECONDS",
+       [](Playtest& game, Words& words) {
+         Fight(game, Stance::Moving, words.IsEmpty() ? std::nullopt : std::optional<float>(words.Number()));
+       }},
+      {"play", "campaign|tower N [hoarding] [standing]",
+       "plays until N missions or floors are won, and ends in the main menu; hoarding: spends nothing; standing: no "
+       "stick",
+       PlayMode},
+      {"monkey", "N", "makes N random touches, double taps, drags, keys, texts and pauses",
+       [](Playtest& game, Words& words) { Monkey(game, words.Integer()); }},
+      {"show", "", R"(prints one JSON line of what is visible: {"state": …, "texts": […], "buttons": […]})", Show},
+      {"screenshot", "FILE", "draws the frame into a PNG file, of the size that --size gives",
+       [](Playtest&, Words& words) { Engine::Graphics::Current().SaveScreenshot(words.Rest()); }},
+      {"draw", "N", "from now on builds every frame as a window would, and shows every Nth off the screen",
+       [](Playtest& game, Words& words) { game.DrawFrames(words.Integer()); }},
+  };
+  return commands;
+}
+
+std::string Usage(const Command& command) {
+  return command.arguments.empty() ? std::string(command.name)
+                                   : Engine::Format("{0} {1}", command.name, command.arguments);
+}
 
 }  // namespace
 
 void RunCommand(Playtest& game, std::string_view line) {
   Words words(line);
   if (words.IsEmpty()) return;
-  const auto command = kCommands.find(words.Next());
-  if (command == kCommands.end()) throw CommandError("there is no such command");
-  command->second(game, words);
+  const std::string_view name = words.Next();
+  const auto command = std::ranges::find(Commands(), name, &Command::name);
+  if (command == Commands().end()) throw CommandError("there is no such command; playtest --help lists them");
+  command->run(game, words);
   if (!words.IsEmpty()) throw CommandError("there are too many arguments");
+}
+
+std::string ScriptHelp() {
+  std::string help =
+      "A script has one command a line, and \"#\" starts a comment. The run ends at the first command that fails, "
+      "with status 1.\n\nCommands:\n";
+  for (const Command& command : Commands()) {
+    help += Engine::Format("  {0}\n      {1}\n", Usage(command), command.does);
+  }
+  return help;
 }
 
 }  // namespace Testing

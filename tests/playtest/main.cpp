@@ -4,6 +4,7 @@
 
 #include "engine/host/DataFolderLock.h"
 #include "engine/host/Host.h"
+#include "playtest/Commands.h"
 #include "playtest/Playtest.h"
 
 namespace {
@@ -22,7 +23,7 @@ bool Play(Testing::Playtest& game, std::istream& script) {
 
 int main(int argc, char** argv) {
   Engine::HostOptions options;
-  Engine::HostOptions::Script script;
+  Engine::HostOptions::Script script{.help = Testing::ScriptHelp()};
   if (const auto status = options.Parse(argc, argv, &script)) return *status;
 
   try {

@@ -51,6 +51,7 @@ std::optional<int> HostOptions::Parse(int argc, char** argv, Script* script) {
     app.add_option("--seed", script->seed, "The seed of everything random");
     app.add_flag("--dev", script->isDevelopmentBuild, "Play the development build");
     app.add_option("script", script->file, "One command a line (default: standard input)");
+    app.footer(script->help);
   }
 
   try {

@@ -17,6 +17,8 @@ struct HostOptions {
     std::filesystem::path file;
     std::uint64_t seed = 1;
     bool isDevelopmentBuild = false;
+    /// What the help says of the script's commands, after the options.
+    std::string help;
   };
 
   static std::string_view Version();
