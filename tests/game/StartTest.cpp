@@ -113,26 +113,44 @@ TEST(Start, IsRefusedOnStandardErrorAndWithADisplayInABoxOfItsOwn) {
   }
 }
 
+std::vector<std::string> Rows(const std::string& text) {
+  std::vector<std::string> rows;
+  for (std::size_t begin = 0; begin <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', begin), text.size());
+    rows.push_back(text.substr(begin, end - begin));
+    begin = end + 1;
+  }
+  return rows;
+}
+
 TEST(Start, ARefusalTooLongForTheScreenIsWrappedAndCountedInItsBox) {
   EXPECT_EQ(Engine::FitInMessageBox("Two\nlines"), "Two\nlines");
+  EXPECT_EQ(Engine::FitInMessageBox("Two\nlines\n"), "Two\nlines");
 
   std::string words;
   for (int i = 0; i < 15; ++i) words += "abcdefghi ";
   words.pop_back();  // 149 characters, in two rows of the box.
   std::string message = words;
   for (int i = 1; i < 40; ++i) message += "\n" + words;
-  const std::string fitted = Engine::FitInMessageBox(message);
-  std::vector<std::string> rows;
-  for (std::size_t begin = 0; begin <= fitted.size();) {
-    const std::size_t end = std::min(fitted.find('\n', begin), fitted.size());
-    rows.push_back(fitted.substr(begin, end - begin));
-    begin = end + 1;
-  }
+  const std::vector<std::string> rows = Rows(Engine::FitInMessageBox(message));
   ASSERT_EQ(rows.size(), 29u);  // Fourteen lines of two rows, and the count of the rest.
   for (const std::string& row : rows) EXPECT_LE(row.size(), 100u) << row;
   EXPECT_EQ(rows[0] + " " + rows[1].substr(2), words);
   EXPECT_EQ(rows[27].substr(0, 2), "  ");
   EXPECT_EQ(rows[28], "... and 26 more");
+
+  // A line too long for the box on its own is shown as far as it fits.
+  std::string path = "/";
+  for (int i = 0; i < 40; ++i) path += std::string(99, 'a');
+  for (const auto& [after, tells] : {std::pair<std::string, std::string>{"", "... and the rest of this line"},
+                                     {"\nA second line", "... and the rest of this line and 1 more"}}) {
+    const std::vector<std::string> cut = Rows(Engine::FitInMessageBox("The data folder " + path + after));
+    ASSERT_EQ(cut.size(), 30u);
+    EXPECT_EQ(cut[0], "The data folder");
+    EXPECT_EQ(cut[1], "  " + path.substr(0, 98));
+    EXPECT_EQ(cut[28], "  " + path.substr(27 * 98, 98));
+    EXPECT_EQ(cut[29], tells);
+  }
 
   // Counted in characters, and never cut inside one.
   std::string accents;

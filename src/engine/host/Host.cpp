@@ -128,6 +128,7 @@ std::string FitInMessageBox(std::string_view message) {
   constexpr std::size_t kColumns = 100;
   constexpr std::size_t kRows = 30;
 
+  while (message.ends_with('\n')) message.remove_suffix(1);
   std::vector<std::vector<std::string>> lines;
   std::size_t rowCount = 0;
   for (std::size_t begin = 0; begin <= message.size();) {
@@ -137,14 +138,22 @@ std::string FitInMessageBox(std::string_view message) {
     begin = end + 1;
   }
 
-  // When they do not all fit, one row tells of those left out.
+  // When they do not all fit, one row tells of what is left out: the first line is shown in part rather than not at
+  // all, and the lines after it whole or not at all.
   const std::size_t room = rowCount <= kRows ? kRows : kRows - 1;
-  std::vector<std::string> rows;
-  std::size_t shown = 0;
-  for (; shown < lines.size() && (shown == 0 || rows.size() + lines[shown].size() <= room); ++shown) {
-    rows.insert(rows.end(), lines[shown].begin(), lines[shown].begin() + std::min(lines[shown].size(), room));
+  const bool isFirstCut = lines.front().size() > room;
+  std::vector<std::string> rows(lines.front().begin(), lines.front().begin() + std::min(lines.front().size(), room));
+  std::size_t shown = 1;
+  for (; shown < lines.size() && rows.size() + lines[shown].size() <= room; ++shown) {
+    rows.insert(rows.end(), lines[shown].begin(), lines[shown].end());
   }
-  if (shown < lines.size()) rows.push_back(Format("... and {0} more", lines.size() - shown));
+  const std::size_t dropped = lines.size() - shown;
+  if (isFirstCut) {
+    rows.emplace_back(dropped == 0 ? std::string("... and the rest of this line")
+                                   : Format("... and the rest of this line and {0} more", dropped));
+  } else if (dropped > 0) {
+    rows.push_back(Format("... and {0} more", dropped));
+  }
   return Lines(rows);
 }
 

@@ -34,8 +34,8 @@ using MessageBox = std::function<void(const std::string& title, const std::strin
 /// In a window of its own, with SDL's plain message box, the message as `FitInMessageBox` makes it.
 void ShowMessageBox(const std::string& title, const std::string& message);
 /// SDL's box neither wraps nor scrolls, and grows past the screen's edges with a long message, its button with it. So
-/// a line is broken between words to fit the box's width, and the lines that do not fit its height give way to one
-/// that counts them; they are on standard error.
+/// a line is broken between words to fit the box's width, and what does not fit its height gives way to a row that
+/// tells of it; it is on standard error.
 std::string FitInMessageBox(std::string_view message);
 
 /// Runs the game in a window until it is closed, and answers the exit status. Whatever keeps it from starting is told
