@@ -1,6 +1,15 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <sstream>
+#include <thread>
 
 #include "gmock/gmock.h"
 
@@ -17,15 +26,39 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
-/// What a start that is refused writes on standard error, shows in message boxes and exits with.
+/// What a start that is refused writes on standard error, shows in its box and exits with.
 struct Refusal {
   int status = 0;
   std::vector<std::string> lines;
+  /// The title and the message of each.
   std::vector<std::pair<std::string, std::string>> boxes;
 };
 
-Refusal Start(const fs::path& dataFolder, const fs::path& contentFolder) {
+/// The box is shown from a process of its own, so what it is given comes back in a file.
+class BoxRecorder {
+ public:
+  void Show(const std::string& title, const std::string& message) const {
+    _folder.Write("boxes", _folder.Read("boxes") + title + '\0' + message + '\0');
+  }
+  std::vector<std::pair<std::string, std::string>> Boxes() const {
+    const std::string text = _folder.Read("boxes");
+    std::vector<std::pair<std::string, std::string>> boxes;
+    for (std::size_t begin = 0; begin < text.size();) {
+      const std::size_t between = text.find('\0', begin);
+      const std::size_t end = text.find('\0', between + 1);
+      boxes.emplace_back(text.substr(begin, between - begin), text.substr(between + 1, end - between - 1));
+      begin = end + 1;
+    }
+    return boxes;
+  }
+
+ private:
+  TempFolder _folder;
+};
+
+Refusal Start(const fs::path& dataFolder, const fs::path& contentFolder, const std::function<bool()>& isSeen) {
   Refusal refusal;
   const Engine::Log::Observer listener(
       [&](Engine::LogKind, std::string_view line) { refusal.lines.emplace_back(line); });
@@ -33,9 +66,12 @@ Refusal Start(const fs::path& dataFolder, const fs::path& contentFolder) {
                                      contentFolder.string()};
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
+  const BoxRecorder recorder;
   refusal.status = Engine::RunInWindow(
       static_cast<int>(argv.size()), argv.data(), Cogspire::RegisterGameTypes, false,
-      [&](const std::string& title, const std::string& message) { refusal.boxes.emplace_back(title, message); });
+      {.isSeen = isSeen,
+       .show = [&](const std::string& title, const std::string& message) { recorder.Show(title, message); }});
+  refusal.boxes = recorder.Boxes();
   return refusal;
 }
 
@@ -50,13 +86,15 @@ class Displays {
   ~Displays() {
     for (const auto& [name, value] : _saved) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
   }
-  static void Set(const char* display) {
+  static void Set(const char* display, const char* driver) {
     unsetenv("WAYLAND_DISPLAY");
     display ? setenv("DISPLAY", display, 1) : unsetenv("DISPLAY");
+    driver ? setenv("SDL_VIDEODRIVER", driver, 1) : unsetenv("SDL_VIDEODRIVER");
   }
 
  private:
-  std::pair<const char*, std::optional<std::string>> _saved[2] = {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}};
+  std::pair<const char*, std::optional<std::string>> _saved[3] = {
+      {"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"SDL_VIDEODRIVER", {}}};
 };
 
 TEST(Start, IsRefusedOnStandardErrorAndWithADisplayInABoxOfItsOwn) {
@@ -85,6 +123,18 @@ TEST(Start, IsRefusedOnStandardErrorAndWithADisplayInABoxOfItsOwn) {
        },
        {R"(has no field "Wavez")", R"(has no field "EnemySpawnDelai")"}},
   };
+  // Where the game's window would be seen, and where it would not: no display, or a driver that shows no windows.
+  const struct {
+    const char* what;
+    const char* display;
+    const char* driver;
+    bool isSeen;
+  } screens[] = {
+      {"a window that is seen", ":91", nullptr, true},
+      {"no display", nullptr, nullptr, false},
+      {"SDL's dummy driver beside a display", ":91", "dummy", false},
+      {"SDL's offscreen driver beside a display", ":91", "offscreen", false},
+  };
   for (const auto& it : cases) {
     SCOPED_TRACE(it.what);
     const TempFolder data;
@@ -95,14 +145,17 @@ TEST(Start, IsRefusedOnStandardErrorAndWithADisplayInABoxOfItsOwn) {
     std::optional<Engine::DataFolderLock> running;
     if (it.isInUse) running.emplace(dataFolder);
 
-    for (const char* display : {":91", static_cast<const char*>(nullptr)}) {
-      SCOPED_TRACE(display ? display : "no display");
-      Displays::Set(display);
-      const Refusal refusal = Start(dataFolder, content.Path());
+    for (const auto& screen : screens) {
+      SCOPED_TRACE(screen.what);
+      Displays::Set(screen.display, screen.driver);
+      // The game's own answer, but where that would need a real display.
+      const std::function<bool()> isSeen =
+          screen.isSeen ? std::function<bool()>([] { return true; }) : Engine::Window::WouldBeSeen;
+      const Refusal refusal = Start(dataFolder, content.Path(), isSeen);
       EXPECT_EQ(refusal.status, EXIT_FAILURE);
       ASSERT_EQ(refusal.lines.size(), it.says.size());
       for (std::size_t i = 0; i < it.says.size(); ++i) EXPECT_THAT(refusal.lines[i], HasSubstr(it.says[i]));
-      if (display) {
+      if (screen.isSeen) {
         std::string message = refusal.lines.front();
         for (std::size_t i = 1; i < refusal.lines.size(); ++i) message += "\n" + refusal.lines[i];
         EXPECT_THAT(refusal.boxes, ElementsAre(std::pair<std::string, std::string>("Cogspire", message)));

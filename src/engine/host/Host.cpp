@@ -89,18 +89,10 @@ std::vector<std::string> Wrapped(std::string_view line, std::size_t columns) {
   }
 }
 
-bool HasDisplay() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* display = std::getenv(name);
-    if (display && *display) return true;
-  }
-  return false;
-}
-
 /// Tells why the game does not start, and answers its exit status.
-int Refuse(const std::vector<std::string>& lines, const MessageBox& showRefusal) {
+int Refuse(const std::vector<std::string>& lines, const RefusalBox& box) {
   for (const std::string& line : lines) Log::Error(line);
-  if (HasDisplay()) showRefusal(kWindowTitle, Lines(lines));
+  if (box.isSeen()) box.show(kWindowTitle, Lines(lines));
   return EXIT_FAILURE;
 }
 
@@ -119,7 +111,7 @@ void Report(const BrokenContentError& error) {
 }
 
 void ShowMessageBox(const std::string& title, const std::string& message) {
-  // Without a display it fails at once; standard error has said it all.
+  // Where it cannot be shown it fails at once; standard error has said it all.
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), FitInMessageBox(message).c_str(), nullptr);
 }
 
@@ -158,7 +150,7 @@ std::string FitInMessageBox(std::string_view message) {
 }
 
 int RunInWindow(int argc, char** argv, std::function<void(TypeRegistry&)> registerTypes, bool isDevelopmentBuild,
-                const MessageBox& showRefusal) {
+                const RefusalBox& refusalBox) {
   HostOptions options;
   if (const auto status = options.Parse(argc, argv)) return *status;
 
@@ -183,9 +175,9 @@ int RunInWindow(int argc, char** argv, std::function<void(TypeRegistry&)> regist
     runtime.Close();
     return isContentBroken ? EXIT_FAILURE : EXIT_SUCCESS;
   } catch (const BrokenContentError& error) {
-    return Refuse(error.faults, showRefusal);
+    return Refuse(error.faults, refusalBox);
   } catch (const std::exception& error) {
-    return Refuse({error.what()}, showRefusal);
+    return Refuse({error.what()}, refusalBox);
   }
 }
 

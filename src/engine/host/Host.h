@@ -7,6 +7,7 @@
 
 #include "engine/assets/AssetKey.h"
 #include "engine/core/Errors.h"
+#include "engine/render/Window.h"
 
 namespace Engine {
 
@@ -38,10 +39,18 @@ void ShowMessageBox(const std::string& title, const std::string& message);
 /// tells of it; it is on standard error.
 std::string FitInMessageBox(std::string_view message);
 
+/// How a start that is refused is told besides on standard error, as a game started from a desktop's launcher has
+/// none to be seen.
+struct RefusalBox {
+  /// Whether the game's window would have been seen, and the box with it.
+  std::function<bool()> isSeen = Window::WouldBeSeen;
+  MessageBox show = ShowMessageBox;
+};
+
 /// Runs the game in a window until it is closed, and answers the exit status. Whatever keeps it from starting is told
-/// on standard error, one line for each fault; and when there is a display, as a game started from a desktop's
-/// launcher has no standard error to be seen, also in `showRefusal`, titled with the game's name, before the exit.
+/// on standard error, one line for each fault; and where its window would have been seen, also in a box titled with
+/// the game's name, before the exit.
 int RunInWindow(int argc, char** argv, std::function<void(TypeRegistry&)> registerTypes, bool isDevelopmentBuild,
-                const MessageBox& showRefusal = ShowMessageBox);
+                const RefusalBox& refusalBox = {});
 
 }  // namespace Engine
