@@ -97,6 +97,8 @@ class Displays {
       {"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"SDL_VIDEODRIVER", {}}};
 };
 
+bool IsGone(pid_t process) { return kill(process, 0) != 0 && errno == ESRCH; }
+
 TEST(Start, IsRefusedOnStandardErrorAndWithADisplayInABoxOfItsOwn) {
   const Displays displays;
   const struct {
@@ -163,6 +165,57 @@ TEST(Start, IsRefusedOnStandardErrorAndWithADisplayInABoxOfItsOwn) {
         EXPECT_THAT(refusal.boxes, testing::IsEmpty());
       }
     }
+  }
+}
+
+TEST(Start, AnEndSignalEndsARefusedStartAndTakesItsBoxDown) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    const TempFolder data;
+    data.Write("file", "x");
+    const TempFolder shown;
+    // As SDL's box under X11: a process that waits for the one that shows it. Both end on their own in the end, lest
+    // a game that a signal fails to end leave them behind.
+    const auto showUntilEnded = [&](const std::string&, const std::string&) {
+      alarm(10);
+      const pid_t box = fork();
+      if (box == 0) {
+        alarm(10);
+        pause();
+        _exit(EXIT_SUCCESS);
+      }
+      shown.Write("up.new", std::to_string(getpid()) + " " + std::to_string(box));
+      fs::rename(shown.Path() / "up.new", shown.Path() / "up");
+      waitpid(box, nullptr, 0);
+    };
+
+    std::atomic<bool> isEnded = false;
+    bool isRescued = false;
+    pid_t processes[2] = {0, 0};
+    std::thread user([&] {
+      while (shown.Read("up").empty()) std::this_thread::sleep_for(10ms);
+      std::istringstream(shown.Read("up")) >> processes[0] >> processes[1];
+      kill(getpid(), signal);
+      for (auto waited = 0ms; !isEnded && waited < 5s; waited += 10ms) std::this_thread::sleep_for(10ms);
+      // Lest a box that outlives the signal keep the test waiting.
+      if (!isEnded) {
+        isRescued = true;
+        for (const pid_t process : processes) {
+          if (process > 0) kill(process, SIGKILL);
+        }
+      }
+    });
+    std::vector<std::string> arguments{"cogspire", "--data-dir", (data.Path() / "file").string()};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    const int status = Engine::RunInWindow(static_cast<int>(argv.size()), argv.data(), Cogspire::RegisterGameTypes,
+                                           false, {.isSeen = [] { return true; }, .show = showUntilEnded});
+    isEnded = true;
+    user.join();
+
+    EXPECT_EQ(status, EXIT_FAILURE);
+    EXPECT_FALSE(isRescued);
+    for (const pid_t process : processes) EXPECT_TRUE(IsGone(process)) << process;
   }
 }
 

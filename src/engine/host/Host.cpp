@@ -1,8 +1,14 @@
 #include "engine/host/Host.h"
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <thread>
@@ -33,11 +39,20 @@ constexpr int kPausedFrameRate = 20;
 
 std::atomic<bool> isAskedToEnd = false;
 std::atomic<bool> isContentBroken = false;
+/// The process group of a box that is up, which an end signal takes down.
+std::atomic<pid_t> boxGroup = 0;
+static_assert(std::atomic<pid_t>::is_always_lock_free, "read in a signal handler");
+
+void OnEndSignal(int /*signal*/) {
+  isAskedToEnd = true;
+  if (const pid_t group = boxGroup; group > 0) kill(-group, SIGKILL);
+}
 
 /// The run then ends by the same path as when the window is closed, so what is queued for the disk gets there.
 void CatchEndSignals() {
+  isAskedToEnd = false;
   struct sigaction action {};
-  action.sa_handler = [](int) { isAskedToEnd = true; };
+  action.sa_handler = OnEndSignal;
   action.sa_flags = SA_RESTART;
   for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
 }
@@ -89,10 +104,53 @@ std::vector<std::string> Wrapped(std::string_view line, std::size_t columns) {
   }
 }
 
+/// Shows the box from a process of its own, in a process group of its own, and waits for it. An end signal, or a
+/// logout's hang-up, takes the group down meanwhile: SDL's box under X11 runs in a child that it waits for, and would
+/// outlive a process that only its parent was told to end. What is left of the group is reaped here, even where it
+/// outlives its parent.
+void ShowApart(const MessageBox& show, const std::string& title, const std::string& message) {
+  std::fflush(stderr);
+  struct sigaction hangUp {};
+  struct sigaction wasHangUp {};
+  hangUp.sa_handler = OnEndSignal;
+  hangUp.sa_flags = SA_RESTART;
+  sigaction(SIGHUP, &hangUp, &wasHangUp);
+  int wasReaper = 0;
+  prctl(PR_GET_CHILD_SUBREAPER, &wasReaper);
+  prctl(PR_SET_CHILD_SUBREAPER, 1);
+
+  const pid_t box = fork();
+  if (box == 0) {
+    setpgid(0, 0);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
+    show(title, message);
+    _exit(EXIT_SUCCESS);
+  }
+  if (box < 0) {
+    // With no process to spare, only its button ends it.
+    show(title, message);
+  } else {
+    setpgid(box, box);
+    boxGroup = box;
+    if (isAskedToEnd) kill(-box, SIGKILL);
+    siginfo_t ended{};
+    while (waitid(P_PID, box, &ended, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+    }
+    // The group is not given up before its leader is reaped, so its number names no other meanwhile.
+    boxGroup = 0;
+    kill(-box, SIGKILL);
+    while (waitpid(-box, nullptr, 0) > 0 || errno == EINTR) {
+    }
+  }
+
+  prctl(PR_SET_CHILD_SUBREAPER, wasReaper);
+  sigaction(SIGHUP, &wasHangUp, nullptr);
+}
+
 /// Tells why the game does not start, and answers its exit status.
 int Refuse(const std::vector<std::string>& lines, const RefusalBox& box) {
   for (const std::string& line : lines) Log::Error(line);
-  if (box.isSeen()) box.show(kWindowTitle, Lines(lines));
+  if (!isAskedToEnd && box.isSeen()) ShowApart(box.show, kWindowTitle, Lines(lines));
   return EXIT_FAILURE;
 }
 

@@ -49,7 +49,8 @@ struct RefusalBox {
 
 /// Runs the game in a window until it is closed, and answers the exit status. Whatever keeps it from starting is told
 /// on standard error, one line for each fault; and where its window would have been seen, also in a box titled with
-/// the game's name, before the exit.
+/// the game's name, before the exit. The box is shown from a process of its own: SIGINT, SIGTERM and SIGHUP take it
+/// down and end the game, as its button does.
 int RunInWindow(int argc, char** argv, std::function<void(TypeRegistry&)> registerTypes, bool isDevelopmentBuild,
                 const RefusalBox& refusalBox = {});
 
