@@ -1,6 +1,15 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <sstream>
+#include <thread>
 
 #include "gmock/gmock.h"
 
@@ -17,15 +26,39 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
-/// What a start that is refused writes on standard error, shows in message boxes and exits with.
+/// What a start that is refused writes on standard error, shows in its box and exits with.
 struct Refusal {
   int status = 0;
   std::vector<std::string> lines;
+  /// The title and the message of each.
   std::vector<std::pair<std::string, std::string>> boxes;
 };
 
-Refusal Start(const fs::path& dataFolder, const fs::path& contentFolder) {
+/// The box is shown from a process of its own, so what it is given comes back in a file.
+class BoxRecorder {
+ public:
+  void Show(const std::string& title, const std::string& message) const {
+    _folder.Write("boxes", _folder.Read("boxes") + title + '\0' + message + '\0');
+  }
+  std::vector<std::pair<std::string, std::string>> Boxes() const {
+    const std::string text = _folder.Read("boxes");
+    std::vector<std::pair<std::string, std::string>> boxes;
+    for (std::size_t begin = 0; begin < text.size();) {
+      const std::size_t between = text.find('\0', begin);
+      const std::size_t end = text.find('\0', between + 1);
+      boxes.emplace_back(text.substr(begin, between - begin), text.substr(between + 1, end - between - 1));
+      begin = end + 1;
+    }
+    return boxes;
+  }
+
+ private:
+  TempFolder _folder;
+};
+
+Refusal Start(const fs::path& dataFolder, const fs::path& contentFolder, const std::function<bool()>& isSeen) {
   Refusal refusal;
   const Engine::Log::Observer listener(
       [&](Engine::LogKind, std::string_view line) { refusal.lines.emplace_back(line); });
@@ -33,9 +66,12 @@ Refusal Start(const fs::path& dataFolder, const fs::path& contentFolder) {
                                      contentFolder.string()};
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
+  const BoxRecorder recorder;
   refusal.status = Engine::RunInWindow(
       static_cast<int>(argv.size()), argv.data(), Cogspire::RegisterGameTypes, false,
-      [&](const std::string& title, const std::string& message) { refusal.boxes.emplace_back(title, message); });
+      {.isSeen = isSeen,
+       .show = [&](const std::string& title, const std::string& message) { recorder.Show(title, message); }});
+  refusal.boxes = recorder.Boxes();
   return refusal;
 }
 
@@ -50,14 +86,18 @@ class Displays {
   ~Displays() {
     for (const auto& [name, value] : _saved) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
   }
-  static void Set(const char* display) {
+  static void Set(const char* display, const char* driver) {
     unsetenv("WAYLAND_DISPLAY");
     display ? setenv("DISPLAY", display, 1) : unsetenv("DISPLAY");
+    driver ? setenv("SDL_VIDEODRIVER", driver, 1) : unsetenv("SDL_VIDEODRIVER");
   }
 
  private:
-  std::pair<const char*, std::optional<std::string>> _saved[2] = {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}};
+  std::pair<const char*, std::optional<std::string>> _saved[3] = {
+      {"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"SDL_VIDEODRIVER", {}}};
 };
+
+bool IsGone(pid_t process) { return kill(process, 0) != 0 && errno == ESRCH; }
 
 TEST(Start, IsRefusedOnStandardErrorAndWithADisplayInABoxOfItsOwn) {
   const Displays displays;
@@ -85,6 +125,18 @@ TEST(Start, IsRefusedOnStandardErrorAndWithADisplayInABoxOfItsOwn) {
        },
        {R"(has no field "Wavez")", R"(has no field "EnemySpawnDelai")"}},
   };
+  // Where the game's window would be seen, and where it would not: no display, or a driver that shows no windows.
+  const struct {
+    const char* what;
+    const char* display;
+    const char* driver;
+    bool isSeen;
+  } screens[] = {
+      {"a window that is seen", ":91", nullptr, true},
+      {"no display", nullptr, nullptr, false},
+      {"SDL's dummy driver beside a display", ":91", "dummy", false},
+      {"SDL's offscreen driver beside a display", ":91", "offscreen", false},
+  };
   for (const auto& it : cases) {
     SCOPED_TRACE(it.what);
     const TempFolder data;
@@ -95,14 +147,17 @@ TEST(Start, IsRefusedOnStandardErrorAndWithADisplayInABoxOfItsOwn) {
     std::optional<Engine::DataFolderLock> running;
     if (it.isInUse) running.emplace(dataFolder);
 
-    for (const char* display : {":91", static_cast<const char*>(nullptr)}) {
-      SCOPED_TRACE(display ? display : "no display");
-      Displays::Set(display);
-      const Refusal refusal = Start(dataFolder, content.Path());
+    for (const auto& screen : screens) {
+      SCOPED_TRACE(screen.what);
+      Displays::Set(screen.display, screen.driver);
+      // The game's own answer, but where that would need a real display.
+      const std::function<bool()> isSeen =
+          screen.isSeen ? std::function<bool()>([] { return true; }) : Engine::Window::WouldBeSeen;
+      const Refusal refusal = Start(dataFolder, content.Path(), isSeen);
       EXPECT_EQ(refusal.status, EXIT_FAILURE);
       ASSERT_EQ(refusal.lines.size(), it.says.size());
       for (std::size_t i = 0; i < it.says.size(); ++i) EXPECT_THAT(refusal.lines[i], HasSubstr(it.says[i]));
-      if (display) {
+      if (screen.isSeen) {
         std::string message = refusal.lines.front();
         for (std::size_t i = 1; i < refusal.lines.size(); ++i) message += "\n" + refusal.lines[i];
         EXPECT_THAT(refusal.boxes, ElementsAre(std::pair<std::string, std::string>("Cogspire", message)));
@@ -113,26 +168,95 @@ TEST(Start, IsRefusedOnStandardErrorAndWithADisplayInABoxOfItsOwn) {
   }
 }
 
+TEST(Start, AnEndSignalEndsARefusedStartAndTakesItsBoxDown) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    const TempFolder data;
+    data.Write("file", "x");
+    const TempFolder shown;
+    // As SDL's box under X11: a process that waits for the one that shows it. Both end on their own in the end, lest
+    // a game that a signal fails to end leave them behind.
+    const auto showUntilEnded = [&](const std::string&, const std::string&) {
+      alarm(10);
+      const pid_t box = fork();
+      if (box == 0) {
+        alarm(10);
+        pause();
+        _exit(EXIT_SUCCESS);
+      }
+      shown.Write("up.new", std::to_string(getpid()) + " " + std::to_string(box));
+      fs::rename(shown.Path() / "up.new", shown.Path() / "up");
+      waitpid(box, nullptr, 0);
+    };
+
+    std::atomic<bool> isEnded = false;
+    bool isRescued = false;
+    pid_t processes[2] = {0, 0};
+    std::thread user([&] {
+      while (shown.Read("up").empty()) std::this_thread::sleep_for(10ms);
+      std::istringstream(shown.Read("up")) >> processes[0] >> processes[1];
+      kill(getpid(), signal);
+      for (auto waited = 0ms; !isEnded && waited < 5s; waited += 10ms) std::this_thread::sleep_for(10ms);
+      // Lest a box that outlives the signal keep the test waiting.
+      if (!isEnded) {
+        isRescued = true;
+        for (const pid_t process : processes) {
+          if (process > 0) kill(process, SIGKILL);
+        }
+      }
+    });
+    std::vector<std::string> arguments{"cogspire", "--data-dir", (data.Path() / "file").string()};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    const int status = Engine::RunInWindow(static_cast<int>(argv.size()), argv.data(), Cogspire::RegisterGameTypes,
+                                           false, {.isSeen = [] { return true; }, .show = showUntilEnded});
+    isEnded = true;
+    user.join();
+
+    EXPECT_EQ(status, EXIT_FAILURE);
+    EXPECT_FALSE(isRescued);
+    for (const pid_t process : processes) EXPECT_TRUE(IsGone(process)) << process;
+  }
+}
+
+std::vector<std::string> Rows(const std::string& text) {
+  std::vector<std::string> rows;
+  for (std::size_t begin = 0; begin <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', begin), text.size());
+    rows.push_back(text.substr(begin, end - begin));
+    begin = end + 1;
+  }
+  return rows;
+}
+
 TEST(Start, ARefusalTooLongForTheScreenIsWrappedAndCountedInItsBox) {
   EXPECT_EQ(Engine::FitInMessageBox("Two\nlines"), "Two\nlines");
+  EXPECT_EQ(Engine::FitInMessageBox("Two\nlines\n"), "Two\nlines");
 
   std::string words;
   for (int i = 0; i < 15; ++i) words += "abcdefghi ";
   words.pop_back();  // 149 characters, in two rows of the box.
   std::string message = words;
   for (int i = 1; i < 40; ++i) message += "\n" + words;
-  const std::string fitted = Engine::FitInMessageBox(message);
-  std::vector<std::string> rows;
-  for (std::size_t begin = 0; begin <= fitted.size();) {
-    const std::size_t end = std::min(fitted.find('\n', begin), fitted.size());
-    rows.push_back(fitted.substr(begin, end - begin));
-    begin = end + 1;
-  }
+  const std::vector<std::string> rows = Rows(Engine::FitInMessageBox(message));
   ASSERT_EQ(rows.size(), 29u);  // Fourteen lines of two rows, and the count of the rest.
   for (const std::string& row : rows) EXPECT_LE(row.size(), 100u) << row;
   EXPECT_EQ(rows[0] + " " + rows[1].substr(2), words);
   EXPECT_EQ(rows[27].substr(0, 2), "  ");
   EXPECT_EQ(rows[28], "... and 26 more");
+
+  // A line too long for the box on its own is shown as far as it fits.
+  std::string path = "/";
+  for (int i = 0; i < 40; ++i) path += std::string(99, 'a');
+  for (const auto& [after, tells] : {std::pair<std::string, std::string>{"", "... and the rest of this line"},
+                                     {"\nA second line", "... and the rest of this line and 1 more"}}) {
+    const std::vector<std::string> cut = Rows(Engine::FitInMessageBox("The data folder " + path + after));
+    ASSERT_EQ(cut.size(), 30u);
+    EXPECT_EQ(cut[0], "The data folder");
+    EXPECT_EQ(cut[1], "  " + path.substr(0, 98));
+    EXPECT_EQ(cut[28], "  " + path.substr(27 * 98, 98));
+    EXPECT_EQ(cut[29], tells);
+  }
 
   // Counted in characters, and never cut inside one.
   std::string accents;

@@ -1,8 +1,14 @@
 #include "engine/host/Host.h"
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <thread>
@@ -33,11 +39,20 @@ constexpr int kPausedFrameRate = 20;
 
 std::atomic<bool> isAskedToEnd = false;
 std::atomic<bool> isContentBroken = false;
+/// The process group of a box that is up, which an end signal takes down.
+std::atomic<pid_t> boxGroup = 0;
+static_assert(std::atomic<pid_t>::is_always_lock_free, "read in a signal handler");
+
+void OnEndSignal(int /*signal*/) {
+  isAskedToEnd = true;
+  if (const pid_t group = boxGroup; group > 0) kill(-group, SIGKILL);
+}
 
 /// The run then ends by the same path as when the window is closed, so what is queued for the disk gets there.
 void CatchEndSignals() {
+  isAskedToEnd = false;
   struct sigaction action {};
-  action.sa_handler = [](int) { isAskedToEnd = true; };
+  action.sa_handler = OnEndSignal;
   action.sa_flags = SA_RESTART;
   for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
 }
@@ -89,18 +104,53 @@ std::vector<std::string> Wrapped(std::string_view line, std::size_t columns) {
   }
 }
 
-bool HasDisplay() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* display = std::getenv(name);
-    if (display && *display) return true;
+/// Shows the box from a process of its own, in a process group of its own, and waits for it. An end signal, or a
+/// logout's hang-up, takes the group down meanwhile: SDL's box under X11 runs in a child that it waits for, and would
+/// outlive a process that only its parent was told to end. What is left of the group is reaped here, even where it
+/// outlives its parent.
+void ShowApart(const MessageBox& show, const std::string& title, const std::string& message) {
+  std::fflush(stderr);
+  struct sigaction hangUp {};
+  struct sigaction wasHangUp {};
+  hangUp.sa_handler = OnEndSignal;
+  hangUp.sa_flags = SA_RESTART;
+  sigaction(SIGHUP, &hangUp, &wasHangUp);
+  int wasReaper = 0;
+  prctl(PR_GET_CHILD_SUBREAPER, &wasReaper);
+  prctl(PR_SET_CHILD_SUBREAPER, 1);
+
+  const pid_t box = fork();
+  if (box == 0) {
+    setpgid(0, 0);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
+    show(title, message);
+    _exit(EXIT_SUCCESS);
   }
-  return false;
+  if (box < 0) {
+    // With no process to spare, only its button ends it.
+    show(title, message);
+  } else {
+    setpgid(box, box);
+    boxGroup = box;
+    if (isAskedToEnd) kill(-box, SIGKILL);
+    siginfo_t ended{};
+    while (waitid(P_PID, box, &ended, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+    }
+    // The group is not given up before its leader is reaped, so its number names no other meanwhile.
+    boxGroup = 0;
+    kill(-box, SIGKILL);
+    while (waitpid(-box, nullptr, 0) > 0 || errno == EINTR) {
+    }
+  }
+
+  prctl(PR_SET_CHILD_SUBREAPER, wasReaper);
+  sigaction(SIGHUP, &wasHangUp, nullptr);
 }
 
 /// Tells why the game does not start, and answers its exit status.
-int Refuse(const std::vector<std::string>& lines, const MessageBox& showRefusal) {
+int Refuse(const std::vector<std::string>& lines, const RefusalBox& box) {
   for (const std::string& line : lines) Log::Error(line);
-  if (HasDisplay()) showRefusal(kWindowTitle, Lines(lines));
+  if (!isAskedToEnd && box.isSeen()) ShowApart(box.show, kWindowTitle, Lines(lines));
   return EXIT_FAILURE;
 }
 
@@ -119,7 +169,7 @@ void Report(const BrokenContentError& error) {
 }
 
 void ShowMessageBox(const std::string& title, const std::string& message) {
-  // Without a display it fails at once; standard error has said it all.
+  // Where it cannot be shown it fails at once; standard error has said it all.
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), FitInMessageBox(message).c_str(), nullptr);
 }
 
@@ -128,6 +178,7 @@ std::string FitInMessageBox(std::string_view message) {
   constexpr std::size_t kColumns = 100;
   constexpr std::size_t kRows = 30;
 
+  while (message.ends_with('\n')) message.remove_suffix(1);
   std::vector<std::vector<std::string>> lines;
   std::size_t rowCount = 0;
   for (std::size_t begin = 0; begin <= message.size();) {
@@ -137,19 +188,27 @@ std::string FitInMessageBox(std::string_view message) {
     begin = end + 1;
   }
 
-  // When they do not all fit, one row tells of those left out.
+  // When they do not all fit, one row tells of what is left out: the first line is shown in part rather than not at
+  // all, and the lines after it whole or not at all.
   const std::size_t room = rowCount <= kRows ? kRows : kRows - 1;
-  std::vector<std::string> rows;
-  std::size_t shown = 0;
-  for (; shown < lines.size() && (shown == 0 || rows.size() + lines[shown].size() <= room); ++shown) {
-    rows.insert(rows.end(), lines[shown].begin(), lines[shown].begin() + std::min(lines[shown].size(), room));
+  const bool isFirstCut = lines.front().size() > room;
+  std::vector<std::string> rows(lines.front().begin(), lines.front().begin() + std::min(lines.front().size(), room));
+  std::size_t shown = 1;
+  for (; shown < lines.size() && rows.size() + lines[shown].size() <= room; ++shown) {
+    rows.insert(rows.end(), lines[shown].begin(), lines[shown].end());
   }
-  if (shown < lines.size()) rows.push_back(Format("... and {0} more", lines.size() - shown));
+  const std::size_t dropped = lines.size() - shown;
+  if (isFirstCut) {
+    rows.emplace_back(dropped == 0 ? std::string("... and the rest of this line")
+                                   : Format("... and the rest of this line and {0} more", dropped));
+  } else if (dropped > 0) {
+    rows.push_back(Format("... and {0} more", dropped));
+  }
   return Lines(rows);
 }
 
 int RunInWindow(int argc, char** argv, std::function<void(TypeRegistry&)> registerTypes, bool isDevelopmentBuild,
-                const MessageBox& showRefusal) {
+                const RefusalBox& refusalBox) {
   HostOptions options;
   if (const auto status = options.Parse(argc, argv)) return *status;
 
@@ -174,9 +233,9 @@ int RunInWindow(int argc, char** argv, std::function<void(TypeRegistry&)> regist
     runtime.Close();
     return isContentBroken ? EXIT_FAILURE : EXIT_SUCCESS;
   } catch (const BrokenContentError& error) {
-    return Refuse(error.faults, showRefusal);
+    return Refuse(error.faults, refusalBox);
   } catch (const std::exception& error) {
-    return Refuse({error.what()}, showRefusal);
+    return Refuse({error.what()}, refusalBox);
   }
 }
 

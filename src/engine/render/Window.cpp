@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "engine/core/Errors.h"
@@ -114,6 +115,18 @@ std::unique_ptr<Window> Window::Open(const std::string& title, Vector2Int size) 
 
 std::unique_ptr<Window> Window::OpenOffscreen(Vector2Int size) {
   return std::unique_ptr<Window>(new Window("", size, true));
+}
+
+bool Window::WouldBeSeen() {
+  try {
+    const Video video(false);
+    // SDL's drivers that draw into memory or nowhere, and take no display.
+    constexpr std::array<const char*, 3> kUnseen{"dummy", "evdev", "offscreen"};
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return std::ranges::none_of(kUnseen, [&](const char* unseen) { return SDL_strcasecmp(unseen, driver) == 0; });
+  } catch (const IoError&) {
+    return false;
+  }
 }
 
 Vector2Int Window::PixelSize() const {

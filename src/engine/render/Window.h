@@ -19,6 +19,9 @@ class Window {
   static std::unique_ptr<Window> Open(const std::string& title, Vector2Int size);
   /// Gives the same pixels without a display.
   static std::unique_ptr<Window> OpenOffscreen(Vector2Int size);
+  /// Whether `Open` would open a window that is seen: SDL's video starts as it does for one, on a driver that puts
+  /// windows on a screen, which `SDL_VIDEODRIVER` may name otherwise.
+  static bool WouldBeSeen();
   ~Window();
 
   /// In pixels, which on a dense display are finer than the points that the mouse moves in.
