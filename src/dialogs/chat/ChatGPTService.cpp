@@ -49,12 +49,13 @@ Engine::HttpRequest ChatGPTService::BuildRequest(std::string requestMessage) con
 std::optional<std::string> ChatGPTService::ReadContent(const Engine::HttpResponse& response) const {
   // Everything below reads this text: the log, the errors that quote it, and the texts that are shown and kept.
   const std::optional<std::string> masked = WithoutKey(response.body);
-  if (!masked) throw Engine::FormatError("The reply is escaped more deeply than any reply is, so it is not read");
-  const std::string& reply = *masked;
   if (response.status != 0 && response.status / 100 != 2) {
-    _logger.LogError("Request to ChatPGT failed, response:\n\n{0}", reply);
+    _logger.LogError("Request to ChatPGT failed, response:\n\n{0}",
+                     masked.value_or("The body is escaped more deeply than any reply is, so it is not shown"));
   }
   if (!response.IsSuccess()) throw Engine::Error(response.error);
+  if (!masked) throw Engine::FormatError("The reply is escaped more deeply than any reply is, so it is not read");
+  const std::string& reply = *masked;
 
   ChatGPTResponseBody body;
   Engine::FromJson(Engine::Json::Parse(reply), body);
