@@ -61,31 +61,33 @@ TEST_F(Chat, PostsOneMessageWithTheKey) {
 }
 
 TEST_F(Chat, LogsFailuresWithoutTheKey) {
-  // As it stands, and in the escapes of a JSON text, which a reader of the log would decode.
-  const struct {
-    std::string body;
-    std::string spelling;
-  } refusals[] = {
-      {std::string("Wrong key: ") + kKey, kKey},
-      {R"({"error": {"message": "Wrong key: \u0061-secret-\u006bey"}})", R"(\u0061-secret-\u006bey)"},
-      {R"(<p>Wrong key: \u0061\u002d\u0073\u0065\u0063\u0072\u0065\u0074\u002d\u006b\u0065\u0079</p>)",
-       R"(\u006b\u0065\u0079)"},
-  };
-  for (const auto& [body, spelling] : refusals) {
-    EXPECT_FALSE(Ask({body, 401}));
-    EXPECT_THAT(log->Take(),
-                ElementsAre(AllOf(HasSubstr("Wrong key: ***"), Not(HasSubstr(spelling))), HasSubstr("401")));
-  }
-  // The parser's message quotes what it read last.
-  EXPECT_FALSE(Ask({R"({"choices": [{"message": {"content": "\u0061-secret-\u006bey)"}));
-  EXPECT_THAT(log->Take(), ElementsAre(AllOf(HasSubstr("Exception caught"), Not(HasSubstr("006bey")))));
-
   // Escapes that each decoding spells anew: no reply is made so, and searching them all would take a pass each.
   const auto escapedOver = [](int decodings) {
     std::string text = "\\u005c";
     for (int i = 2; i < decodings; ++i) text += "u005c";
     return R"({"choices": [{"message": {"content": ")" + text + R"(u0078"}}]})";
   };
+  // As it stands, and in the escapes of a JSON text, which a reader of the log would decode.
+  const struct {
+    std::string body;
+    std::string shown;
+    std::string hidden;
+  } refusals[] = {
+      {std::string("Wrong key: ") + kKey, "Wrong key: ***", kKey},
+      {R"({"error": {"message": "Wrong key: \u0061-secret-\u006bey"}})", "Wrong key: ***", R"(\u0061-secret-\u006bey)"},
+      {R"(<p>Wrong key: \u0061\u002d\u0073\u0065\u0063\u0072\u0065\u0074\u002d\u006b\u0065\u0079</p>)",
+       "Wrong key: ***", R"(\u006b\u0065\u0079)"},
+      // Too deeply escaped to be shown safely: none of it is.
+      {escapedOver(6), "escaped more deeply", "choices"},
+  };
+  for (const auto& [body, shown, hidden] : refusals) {
+    EXPECT_FALSE(Ask({body, 401}));
+    EXPECT_THAT(log->Take(), ElementsAre(AllOf(HasSubstr(shown), Not(HasSubstr(hidden))), HasSubstr("401")));
+  }
+  // The parser's message quotes what it read last.
+  EXPECT_FALSE(Ask({R"({"choices": [{"message": {"content": "\u0061-secret-\u006bey)"}));
+  EXPECT_THAT(log->Take(), ElementsAre(AllOf(HasSubstr("Exception caught"), Not(HasSubstr("006bey")))));
+
   for (const std::string& body :
        std::vector<std::string>{R"({"choices": []})", R"({"choices": 7})", "<html>", "\xff", std::string(100'000, '['),
                                 std::string(2 << 20, ' '), escapedOver(6), escapedOver(200'000)}) {

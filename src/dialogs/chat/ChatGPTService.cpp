@@ -7,80 +7,9 @@
 
 #include "dialogs/chat/ChatGPTBodies.h"
 #include "engine/assets/Fields.h"
-#include "engine/render/Utf8.h"
+#include "engine/core/JsonScanner.h"
 
 namespace Feature::Dialogs {
-namespace {
-
-/// Where a byte of a decoded text comes from in the text as it arrived: [first, second).
-using Stretch = std::pair<std::size_t, std::size_t>;
-
-/// A text as it arrived, or as some number of JSON decodings turn it, each byte with its stretch of the original.
-struct Spelling {
-  std::string text;
-  std::vector<Stretch> origins;
-};
-
-std::optional<char32_t> ReadCodeUnit(std::string_view text, std::size_t at) {
-  if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') return std::nullopt;
-  char32_t unit = 0;
-  for (const char digit : text.substr(at + 2, 4)) {
-    const int value = digit >= '0' && digit <= '9'   ? digit - '0'
-                      : digit >= 'a' && digit <= 'f' ? digit - 'a' + 10
-                      : digit >= 'A' && digit <= 'F' ? digit - 'A' + 10
-                                                     : -1;
-    if (value < 0) return std::nullopt;
-    unit = unit * 16 + static_cast<char32_t>(value);
-  }
-  return unit;
-}
-
-/// A character and how many bytes spell it.
-struct Escape {
-  char32_t character = 0;
-  std::size_t length = 0;
-};
-
-/// The JSON escape at `at`, or nothing when none begins there.
-std::optional<Escape> ReadEscape(std::string_view text, std::size_t at) {
-  constexpr std::string_view kNamed = "\"\\/bfnrt";
-  constexpr std::u32string_view kMeanings = U"\"\\/\b\f\n\r\t";
-  if (at + 1 >= text.size() || text[at] != '\\') return std::nullopt;
-  if (const auto named = kNamed.find(text[at + 1]); named != kNamed.npos) return Escape{kMeanings[named], 2};
-  const auto unit = ReadCodeUnit(text, at);
-  if (!unit || (*unit >= 0xDC00 && *unit <= 0xDFFF)) return std::nullopt;
-  if (*unit < 0xD800 || *unit > 0xDBFF) return Escape{*unit, 6};
-  const auto low = ReadCodeUnit(text, at + 6);
-  if (!low || *low < 0xDC00 || *low > 0xDFFF) return std::nullopt;
-  return Escape{0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00), 12};
-}
-
-/// The text with one more JSON decoding of every escape in it, wherever it stands; nothing when it holds none. Inside
-/// a JSON string this is how a reader decodes it, and the reply's own text is JSON inside a JSON string.
-std::optional<Spelling> Decoded(const Spelling& spelling) {
-  const std::string_view text = spelling.text;
-  Spelling decoded;
-  bool hasEscapes = false;
-  for (std::size_t at = 0; at < text.size();) {
-    const auto escape = ReadEscape(text, at);
-    if (!escape) {
-      decoded.text += text[at];
-      decoded.origins.push_back(spelling.origins[at++]);
-      continue;
-    }
-    const auto [character, length] = *escape;
-    const Stretch origin{spelling.origins[at].first, spelling.origins[at + length - 1].second};
-    const std::size_t before = decoded.text.size();
-    Engine::Utf8::Append(decoded.text, character);
-    decoded.origins.insert(decoded.origins.end(), decoded.text.size() - before, origin);
-    hasEscapes = true;
-    at += length;
-  }
-  return hasEscapes ? std::optional(std::move(decoded)) : std::nullopt;
-}
-
-}  // namespace
-
 void ChatGPTConfig::Describe(Engine::Fields& fields) {
   fields("ApiKey", ApiKey);
   fields("ModelName", ModelName);
@@ -120,12 +49,13 @@ Engine::HttpRequest ChatGPTService::BuildRequest(std::string requestMessage) con
 std::optional<std::string> ChatGPTService::ReadContent(const Engine::HttpResponse& response) const {
   // Everything below reads this text: the log, the errors that quote it, and the texts that are shown and kept.
   const std::optional<std::string> masked = WithoutKey(response.body);
-  if (!masked) throw Engine::FormatError("The reply is escaped more deeply than any reply is, so it is not read");
-  const std::string& reply = *masked;
   if (response.status != 0 && response.status / 100 != 2) {
-    _logger.LogError("Request to ChatPGT failed, response:\n\n{0}", reply);
+    _logger.LogError("Request to ChatPGT failed, response:\n\n{0}",
+                     masked.value_or("The body is escaped more deeply than any reply is, so it is not shown"));
   }
   if (!response.IsSuccess()) throw Engine::Error(response.error);
+  if (!masked) throw Engine::FormatError("The reply is escaped more deeply than any reply is, so it is not read");
+  const std::string& reply = *masked;
 
   ChatGPTResponseBody body;
   Engine::FromJson(Engine::Json::Parse(reply), body);
@@ -145,25 +75,25 @@ std::optional<std::string> ChatGPTService::WithoutKey(std::string text) const {
   const std::string_view key = _config.ApiKey;
   if (key.empty()) return text;
 
-  Spelling arrived{text, {}};
-  for (std::size_t at = 0; at < text.size(); ++at) arrived.origins.emplace_back(at, at + 1);
-  std::vector<Stretch> found;
+  std::vector<Engine::TextPlace> found;
   int decodings = 0;
-  for (std::optional<Spelling> spelling = std::move(arrived); spelling; spelling = Decoded(*spelling), ++decodings) {
+  for (std::optional<Engine::JsonUnescaped> spelling = Engine::JsonUnescaped(text); spelling;
+       spelling = spelling->ReadAgain(), ++decodings) {
     if (decodings > kMostDecodings) return std::nullopt;
-    for (auto at = spelling->text.find(key); at != std::string::npos; at = spelling->text.find(key, at + 1)) {
-      found.emplace_back(spelling->origins[at].first, spelling->origins[at + key.size() - 1].second);
+    const std::string& read = spelling->Text();
+    for (auto at = read.find(key); at != std::string::npos; at = read.find(key, at + 1)) {
+      found.push_back(spelling->WrittenAt(at, at + key.size()));
     }
   }
   if (found.empty()) return text;
 
-  std::ranges::sort(found);
+  std::ranges::sort(found, {}, &Engine::TextPlace::begin);
   std::string masked;
   std::size_t copied = 0;
   for (std::size_t i = 0; i < found.size();) {
-    std::size_t end = found[i].second;
-    const std::size_t begin = found[i].first;
-    for (++i; i < found.size() && found[i].first < end; ++i) end = std::max(end, found[i].second);
+    std::size_t end = found[i].end;
+    const std::size_t begin = found[i].begin;
+    for (++i; i < found.size() && found[i].begin < end; ++i) end = std::max(end, found[i].end);
     masked.append(text, copied, begin - copied).append(kMask);
     copied = end;
   }

@@ -12,6 +12,7 @@
 #include "engine/assets/Validator.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Format.h"
+#include "engine/core/JsonScanner.h"
 #include "engine/scene/Runtime.h"
 
 namespace Engine {
@@ -199,24 +200,14 @@ void AssetLibrary::NoteKeysNamedIn(const Entry& entry) {
   if (!entry.path.ends_with(kJsonExtension)) return;
   std::ifstream file(_folder / entry.path, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(file), {}};
-  // The string before the one at hand, and where it ended.
-  std::string_view previous;
-  std::size_t previousEnd = 0;
-  for (std::size_t open = text.find('"'); open < text.size(); open = text.find('"', open + 1)) {
-    const std::size_t begin = open + 1;
-    for (open = begin; open < text.size() && text[open] != '"';) open += text[open] == '\\' ? 2 : 1;
-    const std::string_view string = std::string_view(text).substr(begin, std::min(open, text.size()) - begin);
-    if (const Entry* named = FindEntry(string)) {
-      _referencedKeys.insert(named->key);
-      // One that it builds on is a base still: read alone, it may lack what the file would have given it.
-      std::string_view between = std::string_view(text).substr(previousEnd, begin - 1 - previousEnd);
-      const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-      while (!between.empty() && isSpace(between.front())) between.remove_prefix(1);
-      while (!between.empty() && isSpace(between.back())) between.remove_suffix(1);
-      if (previous == "base" && between == ":") _basesOf[&entry].insert(named);
-    }
-    previous = string;
-    previousEnd = open + 1;
+  JsonScanner scanner(text);
+  while (const auto token = scanner.Next()) {
+    if (token->kind != JsonScanner::Kind::String) continue;
+    const Entry* named = FindEntry(token->value);
+    if (!named) continue;
+    _referencedKeys.insert(named->key);
+    // One that it builds on is a base still: read alone, it may lack what the file would have given it.
+    if (token->member == "base") _basesOf[&entry].insert(named);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Format.h"
+#include "engine/core/JsonScanner.h"
 
 namespace Engine {
 namespace {
@@ -53,20 +54,9 @@ std::string Position(std::string_view text, std::size_t offset) {
 /// Where the text opens one object or array more than may be open at once. Only ever asked of a text that reads
 /// well up to there.
 std::size_t TooDeepAt(std::string_view text) {
-  std::size_t depth = 0;
-  bool isInString = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char letter = text[i];
-    if (isInString) {
-      if (letter == '\\') ++i;
-      if (letter == '"') isInString = false;
-    } else if (letter == '"') {
-      isInString = true;
-    } else if ((letter == '[' || letter == '{') && ++depth > Json::kMaxDepth) {
-      return i;
-    } else if (letter == ']' || letter == '}') {
-      --depth;
-    }
+  JsonScanner scanner(text);
+  while (const auto token = scanner.Next()) {
+    if (token->kind == JsonScanner::Kind::Open && token->depth > Json::kMaxDepth) return token->place.begin;
   }
   return text.size();
 }

@@ -147,6 +147,14 @@ TEST_F(Content, AMistakeIsRefusedWithItsFilePlaceAndReason) {
   }
 }
 
+TEST_F(Content, AFileThatDoesNotReadStillNamesTheKeysWrittenInIt) {
+  _folder.Write("Hard.json", R"({"type": "Tuning"})");
+  _folder.Write("fighters/Gunner.json", R"({"Limb": {"tuning": "H\u0061rd", "links": [}})");
+  _host.emplace(Testing::HostSetup{.registerTypes = RegisterTypes, .contentFolder = _folder.Path()});
+  EXPECT_THAT(AssetLibrary::Current().Check(), testing::ElementsAre(HasSubstr("Gunner.json: parse error")));
+  EXPECT_TRUE(AssetLibrary::Current().ReferencedKeys().contains("Hard"));
+}
+
 TEST_F(Content, AHandleHoldsItsAssetUntilItIsReleased) {
   Load("{}");
   const AssetHandle handle = AssetHandle::Load("rigs/Arm");
