@@ -97,7 +97,7 @@ class Fields {
   /// places at once, each of which is a fault of its own.
   virtual void Refuse(std::string_view /*whatIsWrong*/) {}
   /// As `Refuse`, for a fault that is written at another place, such as a file that this asset builds on.
-  virtual void RefuseAt(std::string_view /*place*/, std::string_view /*whatIsWrong*/) {}
+  virtual void RefuseAt(const ContentFault& /*fault*/) {}
 
   virtual void Visit(const Field& field) = 0;
 
