@@ -1,6 +1,7 @@
 #include "engine/assets/ContentCheck.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Format.h"
