@@ -221,6 +221,20 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
         R"(nothing: there is no object "Flsh")",
         R"(campaign/tutorial/RobotKit.json: Core: "Glw:active", a track of the clip "RobotKit", leads to nothing: there )"
         R"(is no object "Glw")"}},
+      {"clip values of another kind than the fields that their tracks drive: a number, a vector, a flag and a colour",
+       [](const auto& copy) {
+         copy.Replace("campaign/modes/NewLocationClip.json", "\"Visuals/Rays:rotation\": [[0, 0]",
+                      "\"Visuals/Rays:rotation\": [[0, \"x\"]");
+         copy.Replace("campaign/tutorial/InstalledRobotPart.json", "[0.4, 1.6]", "[0.4, [1, 2, 3]]");
+         copy.Replace("campaign/tutorial/RobotKit.json", "\"Glow:active\": [[0, 1]]", "\"Glow:active\": [[0, \"on\"]]");
+         copy.Replace("campaign/tutorial/RobotKit.json", "[[0, \"#ffffff\"]]", "[[0, 0.5]]");
+       },
+       {R"(campaign/modes/NewLocationClip.json: tracks.Visuals/Rays:rotation[0][1]: expected a number, not "x")",
+        R"(campaign/tutorial/InstalledRobotPart.json: clip.tracks.Flash:scale[1][1]: expected [x, y], not [1,2,3])",
+        R"(campaign/tutorial/RobotKit.json: Core: controller.layers[0].states.Call.clip.tracks.Glow:active[0][1]: )"
+        R"(expected true or false, not "on")",
+        R"(campaign/tutorial/RobotKit.json: Core: controller.layers[0].states.Call.clip.tracks.Picture:Image.color[0][1]: )"
+        R"(expected a colour such as "#rrggbb", not 0.5)"}},
       {"a key written twice in one object",
        [](const auto& copy) {
          copy.Replace("enemies/EnemyGunner.json", "\"BulletSpeed\": 18,",

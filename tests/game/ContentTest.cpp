@@ -7,6 +7,7 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Template.h"
 #include "playtest/Playtest.h"
+#include "support/TempFolder.h"
 
 namespace Testing {
 namespace {
@@ -27,22 +28,20 @@ std::filesystem::path ContentToTest() {
   return folder && *folder ? folder : HostOptions::ShippedContent();
 }
 
-TEST(Content, EveryFileLoadsAndIsUsed) {
-  Playtest game({.contentFolder = ContentToTest()});
+/// A line for each file of the game's content that does not load alone, or whose template does not come to life. A
+/// base is let off when it does not load: it may leave required fields to the templates that build on it, and is
+/// checked as part of each.
+std::vector<std::string> LoadEachAlone(Playtest& game) {
   AssetLibrary& library = AssetLibrary::Current();
-  const std::string sources = ReadFiles(HostOptions::ShippedContent().parent_path() / "src");
-
-  // What the game refuses to start with. Copies of a pack with such faults would only tell them again.
-  const std::vector<std::string> faults = library.Check();
-  EXPECT_THAT(faults, testing::IsEmpty());
-
+  const std::string content = ReadFiles(library.Folder());
+  std::vector<std::string> faults;
   game.RunFrame();
-  for (const std::string& key : faults.empty() ? library.Keys() : std::vector<std::string>{}) {
+  for (const std::string& key : library.Keys()) {
     std::shared_ptr<Asset> asset;
     try {
       asset = library.Load(key);
-    } catch (const ContentError&) {
-      // The check has told it once, or it is a base that leaves required fields to the templates that build on it.
+    } catch (const ContentError& error) {
+      if (content.find(R"("base": ")" + key + '"') == content.npos) faults.push_back(key + ": " + error.what());
       continue;
     }
     // A live copy wires every reference and runs its components' creation, which a template alone never does. It is
@@ -51,10 +50,23 @@ TEST(Content, EveryFileLoadsAndIsUsed) {
       const Ref<SceneObject> copy = Instantiate(tree);
       copy->SetActive(false);
       Destroy(copy);
-      EXPECT_THAT(game.TakeErrors(), testing::IsEmpty()) << key << " does not instantiate";
+      for (const std::string& error : game.TakeErrors()) faults.push_back(key + " does not instantiate: " + error);
     }
   }
   game.RunFrame();
+  return faults;
+}
+
+TEST(Content, EveryFileLoadsAndIsUsed) {
+  Playtest game({.contentFolder = ContentToTest()});
+  AssetLibrary& library = AssetLibrary::Current();
+  const std::string sources = ReadFiles(HostOptions::ShippedContent().parent_path() / "src");
+
+  // What the game refuses to start with. Copies of a pack with such faults would only tell them again.
+  std::vector<std::string> faults;
+  for (const ContentFault& fault : library.Check()) faults.push_back(fault.Text());
+  EXPECT_THAT(faults, testing::IsEmpty());
+  if (faults.empty()) EXPECT_THAT(LoadEachAlone(game), testing::IsEmpty());
 
   // The keys that the code loads by name stand in it as string literals.
   for (const std::string& key : library.Keys()) {
@@ -62,6 +74,18 @@ TEST(Content, EveryFileLoadsAndIsUsed) {
         << key << " is unused";
   }
   EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
+}
+
+TEST(Content, AFileThatDoesNotLoadAloneIsToldUnlessItIsABase) {
+  const TempFolder copy;
+  std::filesystem::copy(HostOptions::ShippedContent(), copy.Path(), std::filesystem::copy_options::recursive);
+  std::string mission = copy.Read("missions/Mission1-1.json");
+  mission.insert(mission.find('{') + 1, R"("EnemySpawnDelai": 1, )");
+  copy.Write("missions/Mission1-1.json", mission);
+
+  Playtest game({.contentFolder = copy.Path()});
+  EXPECT_THAT(LoadEachAlone(game), testing::ElementsAre(testing::AllOf(testing::StartsWith("Mission1-1: "),
+                                                                       testing::HasSubstr("EnemySpawnDelai"))));
 }
 
 }  // namespace

@@ -93,15 +93,20 @@ void Animated::CheckClip(Fields& fields, const AnimationClip& clip, const SceneO
   // In play, a clip may also drive what is added to its object later, and is tied to it then.
   if (!fields.IsValidating() || !AssetLibrary::Current().IsChecking()) return;
   for (const AnimationClip::Track& track : clip.Tracks()) {
-    const std::string missing = AnimatedField::WhatIsMissing(const_cast<SceneObject&>(root), track.address);
-    if (missing.empty()) continue;
-    const std::string fault =
-        Format("\"{0}\", a track of the clip \"{1}\", leads to nothing: {2}", track.address, track.writtenIn, missing);
+    std::string missing;
+    const auto field = AnimatedField::Find(const_cast<SceneObject&>(root), track.address, missing);
+    std::optional<ContentFault> fault = field ? track.Misfit(*field) : std::nullopt;
+    if (!field) {
+      fault = ContentFault{track.file, track.place,
+                           Format("\"{0}\", a track of the clip \"{1}\", leads to nothing: {2}", track.address,
+                                  track.writtenIn, missing)};
+    }
+    if (!fault) continue;
     // Under the file where the track is written, however many objects play it, so that it is told once.
-    if (track.writtenAt.empty()) {
-      fields.Refuse(fault);
+    if (fault->file.empty() && fault->place.empty()) {
+      fields.Refuse(fault->message);
     } else {
-      fields.RefuseAt(track.writtenAt, fault);
+      fields.RefuseAt(*fault);
     }
   }
 }

@@ -23,8 +23,8 @@ class Animated : public Component {
   void Describe(Fields& fields) override;
 
   /// While the whole content is checked, refuses each track of the clip that leads to nothing under `root`, the object
-  /// that the clip would be played on. The fault is told where the track is written: in the clip's own file, or in the
-  /// template that holds it in place.
+  /// that the clip would be played on, or that has a value of another kind than its field takes. The fault is told
+  /// where the track is written: in the clip's own file, or in the template that holds it in place.
   static void CheckClip(Fields& fields, const AnimationClip& clip, const SceneObject& root);
 
   /// How many stages `Prefetch` comes in.

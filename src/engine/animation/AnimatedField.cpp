@@ -15,12 +15,42 @@ AnimatedField::AnimatedField(SceneObject& root, std::string_view address) {
   if (!Aim(root, address).empty()) {
     throw ContentError(Format("An animation of {0} drives \"{1}\", which is not there.", root.Path(), address));
   }
+  NoteMemory();
+}
+
+std::optional<AnimatedField> AnimatedField::Find(SceneObject& root, std::string_view address, std::string& missing) {
+  AnimatedField field;
+  missing = field.Aim(root, address);
+  if (!missing.empty()) return std::nullopt;
+  field.NoteMemory();
+  return field;
+}
+
+void AnimatedField::NoteMemory() {
   _componentMemory = _component.Get();
   _target = _kind == Kind::Active ? static_cast<const void*>(&_component->GetSceneObject()) : _value;
 }
 
-std::string AnimatedField::WhatIsMissing(SceneObject& root, std::string_view address) {
-  return AnimatedField().Aim(root, address);
+bool AnimatedField::Takes(CurveValueForm form) const {
+  switch (_kind) {
+    case Kind::Flag:
+    case Kind::Active:
+    case Kind::Enabled:
+      return form == CurveValueForm::Flag || form == CurveValueForm::Number;
+    case Kind::Integer:
+      return form == CurveValueForm::Number;
+    case Kind::Floats:
+      break;
+  }
+  if (_floatCount == 2) return form == CurveValueForm::Number || form == CurveValueForm::Vector;
+  return form == (_floatCount == 4 ? CurveValueForm::Colour : CurveValueForm::Number);
+}
+
+std::string_view AnimatedField::WhatItTakes() const {
+  const bool isFlag = _kind == Kind::Flag || _kind == Kind::Active || _kind == Kind::Enabled;
+  if (isFlag) return "true or false";
+  if (_kind == Kind::Integer || _floatCount == 1) return "a number";
+  return _floatCount == 2 ? "[x, y]" : "a colour such as \"#rrggbb\"";
 }
 
 std::string AnimatedField::Aim(SceneObject& root, std::string_view address) {

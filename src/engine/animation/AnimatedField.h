@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,14 @@ class AnimatedField {
   /// Throws `ContentError` when the address leads to no number, flag, vector or colour.
   AnimatedField(SceneObject& root, std::string_view address);
 
-  /// What is missing for the address to lead to something that an animation can drive; empty when nothing is.
-  static std::string WhatIsMissing(SceneObject& root, std::string_view address);
+  /// The field that the address leads to; or none, and then `missing` says what is missing for it to lead to something
+  /// that an animation can drive.
+  static std::optional<AnimatedField> Find(SceneObject& root, std::string_view address, std::string& missing);
+
+  /// Whether a curve's value written so is one that the field takes.
+  bool Takes(CurveValueForm form) const;
+  /// What the field takes, as a fault would say it: "a number", "true or false", "[x, y]" or a colour.
+  std::string_view WhatItTakes() const;
 
   CurveValue Read() const;
   /// Does nothing once the target has been destroyed.
@@ -37,6 +44,8 @@ class AnimatedField {
   AnimatedField() = default;
   /// Finds the target; answers what is missing, if anything is.
   std::string Aim(SceneObject& root, std::string_view address);
+  /// Notes what a write touches, once the target is found.
+  void NoteMemory();
   bool Bind(std::string_view fieldPath);
 
   Ref<Component> _component;

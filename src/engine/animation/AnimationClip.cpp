@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Format.h"
 #include "engine/core/Memory.h"
 
 namespace Engine {
@@ -10,8 +12,7 @@ namespace {
 
 /// The key of the file being read. A clip written in place in another asset has no key, and goes by that one's.
 std::string WrittenIn(const FieldReader& reader) {
-  const std::string_view place = reader.Context().place;
-  return std::filesystem::path(place.substr(0, place.find(": "))).stem().string();
+  return std::filesystem::path(reader.Context().file).stem().string();
 }
 
 }  // namespace
@@ -34,9 +35,18 @@ void AnimationClip::TrackList::ReadJson(const FieldReader& reader) {
   if (!reader.Value().AsObject()) return reader.Expected("an object of curves by address");
   for (const auto& member : *reader.Value().AsObject()) {
     std::erase_if(tracks, [&](const Track& ofTheBase) { return ofTheBase.address == member.first; });
-    tracks.push_back({.address = member.first, .writtenIn = WrittenIn(reader), .writtenAt = reader.Context().place});
-    tracks.back().curve.Read(reader.Member(member.first), ease);
+    Track& track = tracks.emplace_back(Track{.address = member.first,
+                                             .writtenIn = WrittenIn(reader),
+                                             .file = reader.Context().file,
+                                             .place = reader.Context().place});
+    track.curve.Read(reader.Member(member.first), ease, &track.values);
   }
+}
+
+std::optional<ContentFault> AnimationClip::Track::Misfit(const AnimatedField& field) const {
+  const auto misfit = std::ranges::find_if(values, [&](const auto& value) { return !field.Takes(value.form); });
+  if (misfit == values.end()) return std::nullopt;
+  return ContentFault{file, misfit->place, Format("expected {0}, not {1}", field.WhatItTakes(), misfit->text)};
 }
 
 void AnimationClip::MomentList::ReadJson(const FieldReader& reader) {
@@ -51,6 +61,7 @@ ClipPlayback::ClipPlayback(std::shared_ptr<AnimationClip> clip, SceneObject& roo
   _bindings.reserve(_clip->Tracks().size());
   for (const AnimationClip::Track& track : _clip->Tracks()) {
     const AnimatedField field(root, track.address);
+    if (const auto misfit = track.Misfit(field)) throw ContentError(*misfit);
     _bindings.push_back({field, field.Read()});
   }
 }

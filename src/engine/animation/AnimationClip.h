@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/animation/AnimatedField.h"
 #include "engine/assets/Asset.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Event.h"
 
 namespace Engine {
@@ -24,8 +26,15 @@ class AnimationClip final : public Asset {
     bool isMirrored = false;
     /// The key of the clip that it is written in, which may be a base of this one.
     std::string writtenIn;
-    /// The file, and the object in it, where it is written: a fault of the track is that file's.
-    std::string writtenAt;
+    /// The file, and the place in it, where it is written: a fault of the track is that file's.
+    std::string file;
+    std::string place;
+    /// The keys' values as they are written. What they must be is known where the clip is played, from the field that
+    /// the track drives.
+    std::vector<WrittenCurveValue> values;
+
+    /// The fault of the first value that `field` does not take, if there is one.
+    std::optional<ContentFault> Misfit(const AnimatedField& field) const;
   };
   struct Moment {
     std::string name;
@@ -65,6 +74,7 @@ class AnimationClip final : public Asset {
 /// A clip tied to the objects that it drives, and a place in it. Playing it allocates nothing.
 class ClipPlayback {
  public:
+  /// Throws `ContentError` for a track that leads to nothing under `root`, or whose values its field does not take.
   ClipPlayback(std::shared_ptr<AnimationClip> clip, SceneObject& root);
 
   const AnimationClip& Clip() const { return *_clip; }

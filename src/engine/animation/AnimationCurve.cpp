@@ -38,10 +38,39 @@ CurveValue AnimationCurve::ReadValue(const FieldReader& reader) {
   return {color.r, color.g, color.b, color.a};
 }
 
-void AnimationCurve::Read(const FieldReader& reader, Ease defaultEase) {
+namespace {
+
+constexpr std::size_t kLongestQuote = 60;
+
+CurveValueForm FormOf(const Json& json) {
+  const auto areNumbers = [](const Json::Array& items) {
+    return std::ranges::all_of(items, [](const Json& item) { return item.AsNumber().has_value(); });
+  };
+  const Json::Array* items = json.AsArray();
+  if (json.AsBool()) return CurveValueForm::Flag;
+  if (json.AsNumber()) return CurveValueForm::Number;
+  if (items && items->size() == 2 && areNumbers(*items)) return CurveValueForm::Vector;
+  if (items && items->size() == 4 && areNumbers(*items)) return CurveValueForm::Colour;
+  if (json.AsString() && Color::Parse(*json.AsString())) return CurveValueForm::Colour;
+  return CurveValueForm::Other;
+}
+
+/// Reads a value of any form, and notes how it is written.
+CurveValue ReadWrittenValue(const FieldReader& reader, std::vector<WrittenCurveValue>& written) {
+  const CurveValueForm form = FormOf(reader.Value());
+  written.push_back({form, reader.PlaceInFile(), reader.Value().Dump().substr(0, kLongestQuote)});
+  return form == CurveValueForm::Other ? CurveValue{} : AnimationCurve::ReadValue(reader);
+}
+
+}  // namespace
+
+void AnimationCurve::Read(const FieldReader& reader, Ease defaultEase, std::vector<WrittenCurveValue>* written) {
+  const auto readValue = [written](const FieldReader& value) {
+    return written ? ReadWrittenValue(value, *written) : ReadValue(value);
+  };
   const Json::Array* keys = reader.Value().AsArray();
   if (!keys || (!keys->empty() && !keys->front().AsArray())) {
-    _keys = {Key{.value = ReadValue(reader)}};
+    _keys = {Key{.value = readValue(reader)}};
     return;
   }
 
@@ -51,7 +80,7 @@ void AnimationCurve::Read(const FieldReader& reader, Ease defaultEase) {
     const Json::Array* parts = key.Value().AsArray();
     if (!parts || parts->size() < 2 || parts->size() > 3) return key.Expected("[time, value] or [time, value, ease]");
     key.Item(0).Read(_keys[i].time);
-    _keys[i].value = ReadValue(key.Item(1));
+    _keys[i].value = readValue(key.Item(1));
     if (parts->size() == 3) key.Item(2).Into(_keys[i].ease);
     if (i > 0 && _keys[i].time < _keys[i - 1].time) key.Fail("the keys must be in order of time");
   }

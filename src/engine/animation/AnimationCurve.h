@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/animation/Ease.h"
@@ -11,6 +13,17 @@ class FieldReader;
 
 /// What a curve yields: a number in all four places, a vector in the first two, or a colour.
 using CurveValue = std::array<float, 4>;
+
+/// How a value of a curve is written: a number, true or false, `[x, y]`, a colour, or none of these.
+enum class CurveValueForm : std::uint8_t { Number, Flag, Vector, Colour, Other };
+
+/// A value as it is written, for a curve whose reader learns only later what its values must be.
+struct WrittenCurveValue {
+  CurveValueForm form;
+  /// The place in the file, and the value as it is written, cut short, for a fault.
+  std::string place;
+  std::string text;
+};
 
 /// A value over time. In content it is a list of keys `[time, value]` or `[time, value, "OutBack"]`, where the ease
 /// leads up to that key and a value is a number, a flag, `[x, y]` or a colour. A single value stands for a constant.
@@ -29,7 +42,9 @@ class AnimationCurve {
   bool empty() const { return _keys.empty(); }
 
   void ReadJson(const FieldReader& reader) { Read(reader, Ease::Linear); }
-  void Read(const FieldReader& reader, Ease defaultEase);
+  /// With `written`, a value of any form is taken, and noted there with its place, for its reader to judge; a value of
+  /// none of them stands as 0.
+  void Read(const FieldReader& reader, Ease defaultEase, std::vector<WrittenCurveValue>* written = nullptr);
   static CurveValue ReadValue(const FieldReader& reader);
 
  private:

@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/assets/ContentCheck.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateReader.h"
@@ -45,14 +46,14 @@ class AssetLibrary::Loading {
       std::string cycle;
       for (const Entry* step : steps) cycle += step->key + " -> ";
       throw ContentError(
-          Format("{0}: a cycle: {1}{2}", _library.PlaceOf(steps.back()->path), cycle, steps.front()->key));
+          ContentFault{_library.PlaceOf(steps.back()->path), {}, Format("a cycle: {0}{1}", cycle, steps.front()->key)});
     }
     loading.push_back(&entry);
   }
 
   ~Loading() {
     _library._loading.pop_back();
-    if (_library._loading.empty() && !_library._isChecking) _library._basesRead.clear();
+    if (_library._loading.empty() && !_library._check) _library._basesRead.clear();
   }
 
  private:
@@ -77,7 +78,7 @@ AssetLibrary::AssetLibrary(std::filesystem::path folder, TypeRegistry types)
     const std::string key = isJson ? file.path().stem().string() : path;
     if (const auto [other, isNew] = _entries.try_emplace(key, Entry{key, path}); !isNew) {
       throw ContentError(
-          Format("{0}: has the same name as {1}; rename one", PlaceOf(path), PlaceOf(other->second.path)));
+          ContentFault{PlaceOf(path), {}, Format("has the same name as {0}; rename one", PlaceOf(other->second.path))});
     }
   }
 }
@@ -97,15 +98,8 @@ template <typename Use>
 auto AssetLibrary::WithDocument(const Entry& entry, Use use) {
   const Loading loading(*this, entry);
   std::optional<Json> parsed;
-  const Json* json = nullptr;
-  if (const auto known = _documents.find(&entry); known != _documents.end()) {
-    json = &known->second;
-  } else if (_isChecking) {
-    json = &_documents.emplace(&entry, ParseDocument(entry)).first->second;
-  } else {
-    json = &parsed.emplace(ParseDocument(entry));
-  }
-  const ReadContext context{PlaceOf(entry.path)};
+  const Json* json = _check ? &_check->Document(entry) : &parsed.emplace(ParseDocument(entry));
+  const ReadContext context{.file = PlaceOf(entry.path)};
   const FieldReader document(*json, context);
   return use(document);
 }
@@ -120,80 +114,18 @@ std::shared_ptr<Asset> AssetLibrary::LoadBase(const FieldReader& reader) {
 }
 
 void AssetLibrary::RequireKind(const FieldReader& reader, bool (*fits)(Asset&), std::string_view wanted) {
-  if (!_isChecking || _loading.empty()) return;
+  if (!_check || _loading.empty()) return;
   const std::string* key = reader.Value().AsString();
   const Entry* named = key ? FindEntry(*key) : nullptr;
   // Under the file that the check is reading, which may build on the one that holds the key.
-  if (named) _kindsWanted.push_back({named, _loading.front(), fits, std::string(wanted), reader.Place()});
+  if (named) _check->WantKind(reader, *named, *_loading.front(), fits, wanted);
 }
 
 std::string AssetLibrary::PlaceOf(std::string_view path) const { return (_folder / path).generic_string(); }
 
-std::vector<std::string> AssetLibrary::Check() {
-  // Held to the end, as are the documents and the templates that others build on, so that what many files share is
-  // read once.
-  std::vector<std::shared_ptr<Asset>> held;
-  _isChecking = true;
-  const std::shared_ptr<void> done(nullptr, [this](void*) {
-    _isChecking = false;
-    _documents.clear();
-    _basesRead.clear();
-    _kindsWanted.clear();
-  });
-  std::map<std::string, const Entry*, std::less<>> byPlace;
-  for (const auto& [key, entry] : _entries) byPlace.emplace(PlaceOf(entry.path), &entry);
-  // Each fault under the file that it names, which may be one that the file being read refers to.
-  std::map<const Entry*, std::vector<std::string>> faults;
-  std::set<std::string> metElsewhere;
-  const auto tell = [&](const std::string& line, const Entry& reading) {
-    const auto named = byPlace.find(std::string_view(line).substr(0, line.find(": ")));
-    const Entry* file = named == byPlace.end() ? &reading : named->second;
-    if (file != &reading) metElsewhere.insert(line);
-    std::vector<std::string>& ofFile = faults[file];
-    if (std::ranges::find(ofFile, line) == ofFile.end()) ofFile.push_back(line);
-  };
-  for (const auto& [key, entry] : _entries) {
-    try {
-      held.push_back(LoadEntry(entry));
-    } catch (const ContentError& error) {
-      std::istringstream lines(error.what());
-      for (std::string line; std::getline(lines, line);) tell(line, entry);
-      NoteKeysNamedIn(entry);
-    }
-  }
-  for (const KindWanted& kind : _kindsWanted) {
-    // One that does not load has told its own fault.
-    const std::shared_ptr<Asset> asset = kind.named->asset.lock();
-    if (asset && !kind.fits(*asset)) {
-      tell(Format("{0}: \"{1}\" is not {2}: name one", kind.place, kind.named->key, WithArticle(kind.wanted)),
-           *kind.reading);
-    }
-  }
-
-  // A fault of a file that others build on shows in each of them, and one of a file that others name shows in each of
-  // those: it is told once.
-  std::set<std::string> inherited;
-  std::map<const Entry*, std::vector<std::string>> own;
-  for (const auto& [entry, lines] : faults) own[entry] = OwnFaults(*entry, faults, inherited);
-  std::vector<std::string> told;
-  const auto tellOnce = [&](std::string fault) {
-    if (std::ranges::find(told, fault) == told.end()) told.push_back(std::move(fault));
-  };
-  // File by file in the order of their places, so that the list reads the same on every machine.
-  for (const auto& [place, entry] : byPlace) {
-    const auto ofEntry = own.find(entry);
-    if (ofEntry == own.end()) continue;
-    const std::vector<std::string>& lines = ofEntry->second;
-    const bool isBase = std::ranges::any_of(_basesOf, [&](const auto& named) { return named.second.contains(entry); });
-    for (const std::string& fault : lines) {
-      // A base may leave required fields to the templates that build on it: read alone, only what they share is
-      // its fault.
-      if (isBase && !inherited.contains(fault) && !metElsewhere.contains(fault)) continue;
-      tellOnce(fault);
-    }
-  }
-  for (std::string& fault : NeededKeyFaults()) tellOnce(std::move(fault));
-  return told;
+std::vector<ContentFault> AssetLibrary::Check() {
+  ContentCheck check(*this);
+  return check.Run();
 }
 
 void AssetLibrary::NoteKeysNamedIn(const Entry& entry) {
@@ -211,68 +143,6 @@ void AssetLibrary::NoteKeysNamedIn(const Entry& entry) {
   }
 }
 
-std::vector<std::string> AssetLibrary::NeededKeyFaults() const {
-  const bool isDevelopmentBuild = Runtime::Exists() && Runtime::Current().Options().isDevelopmentBuild;
-  std::vector<std::string> faults;
-  // A key that several floors need, each for what it takes, is missing once, as the floor above, the last to declare
-  // it, wants it.
-  std::map<std::string_view, std::size_t> missingAt;
-  for (const TypeRegistry::NeededKey& needed : _types.NeededKeys()) {
-    if (needed.use == TypeRegistry::KeyUse::InDevelopmentBuild && !isDevelopmentBuild) continue;
-    const Entry* entry = FindEntry(needed.key);
-    if (!entry) {
-      if (needed.use == TypeRegistry::KeyUse::IfPresent) continue;
-      std::vector<std::string_view> keys;
-      for (const auto& named : _entries) keys.push_back(named.first);
-      std::string fault = Format("The game needs \"{0}\", {1}: there is no such file{2}", needed.key,
-                                 WithArticle(needed.wanted), SuggestSpelling(needed.key, keys));
-      if (const auto [at, isNew] = missingAt.try_emplace(needed.key, faults.size()); isNew) {
-        faults.push_back(std::move(fault));
-      } else {
-        faults[at->second] = std::move(fault);
-      }
-      continue;
-    }
-    // One that does not load has told its own fault.
-    const std::shared_ptr<Asset> asset = entry->asset.lock();
-    if (asset && !needed.fits(*asset)) {
-      faults.push_back(Format("{0}: the game needs \"{1}\" to be {2}", PlaceOf(entry->path), needed.key,
-                              WithArticle(needed.wanted)));
-    }
-  }
-  return faults;
-}
-
-std::vector<std::string> AssetLibrary::OwnFaults(const Entry& entry,
-                                                 const std::map<const Entry*, std::vector<std::string>>& faults,
-                                                 std::set<std::string>& inherited) const {
-  std::vector<const Entry*> bases;
-  for (std::size_t i = 0; i <= bases.size(); ++i) {
-    const auto named = _basesOf.find(i == 0 ? &entry : bases[i - 1]);
-    if (named == _basesOf.end()) continue;
-    for (const Entry* base : named->second) {
-      if (base != &entry && std::ranges::find(bases, base) == bases.end()) bases.push_back(base);
-    }
-  }
-
-  const std::string place = PlaceOf(entry.path) + ": ";
-  std::vector<std::string> own;
-  for (const std::string& fault : faults.at(&entry)) {
-    const auto asFaultOf = [&](const Entry* base) { return PlaceOf(base->path) + ": " + fault.substr(place.size()); };
-    const auto ofBase = std::ranges::find_if(bases, [&](const Entry* base) {
-      const auto baseFaults = faults.find(base);
-      return fault.starts_with(place) && baseFaults != faults.end() &&
-             std::ranges::find(baseFaults->second, asFaultOf(base)) != baseFaults->second.end();
-    });
-    if (ofBase == bases.end()) {
-      own.push_back(fault);
-    } else {
-      inherited.insert(asFaultOf(*ofBase));
-    }
-  }
-  return own;
-}
-
 std::vector<std::string> AssetLibrary::Keys() const {
   std::vector<std::string> keys;
   for (const auto& [key, entry] : _entries) keys.push_back(key);
@@ -286,7 +156,7 @@ std::vector<std::string> AssetLibrary::LoadedKeys() const {
 }
 
 void AssetLibrary::ThrowWrongType(std::string_view key, std::string_view wanted) {
-  throw ContentError(Format("{0}: is not {1}", PlaceOf(FindEntry(key)->path), WithArticle(wanted)));
+  throw ContentError(ContentFault{PlaceOf(FindEntry(key)->path), {}, Format("is not {0}", WithArticle(wanted))});
 }
 
 const AssetLibrary::Entry* AssetLibrary::FindEntry(std::string_view key) const {
@@ -326,8 +196,13 @@ std::shared_ptr<Asset> AssetLibrary::LoadEntry(const Entry& entry) {
   if (const auto* load = _types.FindFileLoader(file.extension())) {
     try {
       asset = (*load)(file);
+    } catch (const ContentError& error) {
+      // A loader knows the place in the file, such as a line, and the library the file.
+      std::vector<ContentFault> faults = error.Faults();
+      for (ContentFault& fault : faults) fault.file = PlaceOf(entry.path);
+      throw ContentError(std::move(faults));
     } catch (const std::exception& error) {
-      throw ContentError(Format("{0}: {1}", PlaceOf(entry.path), error.what()));
+      throw ContentError(ContentFault{PlaceOf(entry.path), {}, error.what()});
     }
   } else {
     // A file that holds just a key is another name for that asset.
@@ -340,16 +215,16 @@ std::shared_ptr<Asset> AssetLibrary::LoadEntry(const Entry& entry) {
 
 Json AssetLibrary::ParseDocument(const Entry& entry) const {
   const std::ifstream file(_folder / entry.path);
-  if (!file) throw ContentError(Format("{0}: cannot be read", PlaceOf(entry.path)));
+  if (!file) throw ContentError(ContentFault{PlaceOf(entry.path), {}, "cannot be read"});
   std::ostringstream text;
   text << file.rdbuf();
   if (text.str().find_first_not_of(" \t\r\n") == std::string::npos) {
-    throw ContentError(Format("{0}: the file is empty: write the asset in it, or delete it", PlaceOf(entry.path)));
+    throw ContentError(ContentFault{PlaceOf(entry.path), {}, "the file is empty: write the asset in it, or delete it"});
   }
   try {
     return Json::ParseStrictly(text.str());
   } catch (const FormatError& error) {
-    throw ContentError(Format("{0}: {1}", PlaceOf(entry.path), error.what()));
+    throw ContentError(ContentFault{PlaceOf(entry.path), {}, error.what()});
   }
 }
 
@@ -357,7 +232,7 @@ std::shared_ptr<Asset> AssetLibrary::ReadDocument(const FieldReader& document, s
                                                   const std::shared_ptr<Asset>& current) {
   if (defaultType.empty() ? IsTemplate(document) : defaultType == TypeName<ObjectTemplate>()) {
     auto root = TemplateReader::Read(document);
-    Validator::ValidateTree(*root, document.Place());
+    Validator::ValidateTree(*root, document);
     return std::make_shared<ObjectTemplate>(std::move(root));
   }
   std::shared_ptr<Asset> asset;
@@ -367,7 +242,7 @@ std::shared_ptr<Asset> AssetLibrary::ReadDocument(const FieldReader& document, s
   const bool isOfCurrentType = held && (!type || (typeName && *typeName == TypeName(typeid(*held))));
   if (isOfCurrentType && !document.Value().Find("base")) asset = CopyOf(*current);
   ReadRecord(document, defaultType, asset);
-  Validator::ValidateAsset(*asset, document.Place());
+  Validator::ValidateAsset(*asset, document);
   return asset;
 }
 

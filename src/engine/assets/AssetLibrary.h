@@ -10,10 +10,12 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Json.h"
 
 namespace Engine {
 
+class ContentCheck;
 class FieldReader;
 
 /// Loads the content folder's assets by key, strictly: every mistake is a `ContentError`.
@@ -62,13 +64,14 @@ class AssetLibrary {
   /// A file as the folder was named to the library, for messages.
   std::string PlaceOf(std::string_view path) const;
 
-  /// Reads every file and follows every reference, as a run does before its first screen. Answers one line for each
-  /// fault, each fault once; none for sound content. A template that only serves as a base is checked as part of
-  /// those built on it, since it may leave required fields to them.
-  std::vector<std::string> Check();
-  bool IsChecking() const { return _isChecking; }
+  /// Reads every file and follows every reference, as a run does before its first screen (`ContentCheck`). Answers
+  /// each fault once; none for sound content.
+  std::vector<ContentFault> Check();
+  bool IsChecking() const { return _check != nullptr; }
 
  private:
+  friend class ContentCheck;
+
   struct Entry {
     std::string key;
     std::string path;
@@ -80,13 +83,8 @@ class AssetLibrary {
   [[noreturn]] void ThrowWrongType(std::string_view key, std::string_view wanted);
   const Entry* FindEntry(std::string_view key) const;
   std::string DescribeMissing(std::string_view key) const;
-  /// One line for each key that the code loads by name and the content lacks, or has of another kind.
-  std::vector<std::string> NeededKeyFaults() const;
   const Entry& EntryNamedBy(const FieldReader& reader);
   const Entry& BaseNamedBy(const FieldReader& reader);
-  /// The faults of one file that are not faults of the bases that it builds on, which are told with the base.
-  std::vector<std::string> OwnFaults(const Entry& entry, const std::map<const Entry*, std::vector<std::string>>& faults,
-                                     std::set<std::string>& inherited) const;
   /// Counts as named every key that the file's text holds, and as its bases those written as a "base": reading it
   /// stopped at its first fault.
   void NoteKeysNamedIn(const Entry& entry);
@@ -107,19 +105,10 @@ class AssetLibrary {
   std::vector<const Entry*> _loading;
   /// The templates built on during the load under way, so that each is parsed once.
   std::map<const Entry*, std::shared_ptr<Asset>> _basesRead;
-  /// While the whole content is checked, the documents read so far, and the templates built on so far.
-  bool _isChecking = false;
-  std::map<const Entry*, Json> _documents;
+  /// The check under way, which keeps the documents that it has read; null when none is. The templates built on are
+  /// kept in `_basesRead` meanwhile.
+  ContentCheck* _check = nullptr;
   std::set<std::string> _referencedKeys;
-  /// The keys of a kind named so far in the check, with the file being read and the place of each.
-  struct KindWanted {
-    const Entry* named;
-    const Entry* reading;
-    bool (*fits)(Asset&);
-    std::string wanted;
-    std::string place;
-  };
-  std::vector<KindWanted> _kindsWanted;
   /// The bases that each file has named.
   std::map<const Entry*, std::set<const Entry*>> _basesOf;
 };

@@ -49,17 +49,23 @@ std::string FieldReader::FieldPath() const {
 }
 
 std::string FieldReader::Place() const {
+  std::string inFile = PlaceInFile();
+  if (_context.file.empty() || inFile.empty()) return _context.file.empty() ? inFile : _context.file;
+  return _context.file + ": " + inFile;
+}
+
+std::string FieldReader::PlaceInFile() const {
   if (!_parent || _context.place.empty()) return _parent ? FieldPath() : _context.place;
   return _context.place + ": " + FieldPath();
 }
 
-void FieldReader::Fail(std::string_view reason) const { throw ContentError(Format("{0}: {1}", Place(), reason)); }
+void FieldReader::Fail(std::string_view reason) const { throw ContentError(Fault(std::string(reason))); }
 
 void FieldReader::Expected(std::string_view what) const {
   constexpr std::size_t kLongestQuote = 60;
   std::string found = _value.Dump().substr(0, kLongestQuote);
   if (IsStrict()) Fail(Format("expected {0}, not {1}", what, found));
-  if (_context.skipped) _context.skipped->push_back({_context.place, FieldPath(), std::string(what), std::move(found)});
+  if (_context.skipped) _context.skipped->push_back({_context.file, FieldPath(), std::string(what), std::move(found)});
 }
 
 bool FieldReader::WasSkippedSince(std::size_t count) const {

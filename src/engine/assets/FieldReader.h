@@ -11,6 +11,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Color32.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Json.h"
 #include "engine/core/Object.h"
 #include "engine/core/Rect.h"
@@ -23,7 +24,7 @@ class SceneObject;
 
 /// A value of a stored file or a reply that is not of its field's kind, and was skipped.
 struct SkippedValue {
-  /// The file, as `ReadContext::place` names it.
+  /// The file, as `ReadContext::file` names it.
   std::string file;
   /// The field in it, such as "Inventory.Items[2]"; empty for the whole document.
   std::string field;
@@ -38,7 +39,9 @@ struct SkippedValue {
 
 /// What the readers of one document share.
 struct ReadContext {
-  /// The file and the object in it, as an error should name them.
+  /// The file, as an error should name it, and the place in it of the value that the readers start from, such as an
+  /// object of a template.
+  std::string file;
   std::string place;
   /// Content is strict. Stored files and replies are not: what does not fit is skipped and keeps its default.
   bool isStrict = true;
@@ -65,7 +68,11 @@ class FieldReader {
 
   /// The file, the object and the field.
   std::string Place() const;
-  /// Throws a `ContentError`.
+  /// The object and the field, without the file.
+  std::string PlaceInFile() const;
+  /// A fault of this value, with its file and place.
+  ContentFault Fault(std::string reason) const { return {_context.file, PlaceInFile(), std::move(reason)}; }
+  /// Throws a `ContentError` of `Fault(reason)`.
   [[noreturn]] void Fail(std::string_view reason) const;
   /// Says what the value should have been, as in "a number": fails when strict, and otherwise notes the value as
   /// skipped. Null is a value of the wrong kind like any other: a field that is left out is never read at all.

@@ -54,14 +54,13 @@ void Detail::ReadRecord(void* record, Describer describe, std::string_view typeN
     }
     return;
   }
-  std::string unknown;
+  std::vector<ContentFault> unknown;
   for (const auto& [name, value] : *members) {
     if (std::ranges::find(known, name) != known.end()) continue;
-    const std::string fault =
-        Format("{0}: {1} has no field \"{2}\"{3}", reader.Place(), typeName, name, SuggestSpelling(name, known));
-    unknown.append(unknown.empty() ? "" : "\n").append(fault);
+    unknown.push_back(
+        reader.Fault(Format("{0} has no field \"{1}\"{2}", typeName, name, SuggestSpelling(name, known))));
   }
-  if (!unknown.empty()) throw ContentError(unknown);
+  if (!unknown.empty()) throw ContentError(std::move(unknown));
 }
 
 Json Detail::WriteRecord(const void* record, Describer describe) {

@@ -97,7 +97,7 @@ class Fields {
   /// places at once, each of which is a fault of its own.
   virtual void Refuse(std::string_view /*whatIsWrong*/) {}
   /// As `Refuse`, for a fault that is written at another place, such as a file that this asset builds on.
-  virtual void RefuseAt(std::string_view /*place*/, std::string_view /*whatIsWrong*/) {}
+  virtual void RefuseAt(const ContentFault& /*fault*/) {}
 
   virtual void Visit(const Field& field) = 0;
 
@@ -319,13 +319,13 @@ Json ToJson(const T& value) {
 }
 
 /// Reads a stored file or a reply leniently: unknown members are skipped, and missing or unfit ones keep their values.
-/// Answers each unfit value, with the file (`place`) and the field, and what it should have been; a missing member is
+/// Answers each unfit value, with the file (`file`) and the field, and what it should have been; a missing member is
 /// no fault. Null counts as unfit, except for an optional value, whose stored form it is where the value is absent. So
 /// does an object that holds members but none of its record's fields, which is another thing than that record.
 template <typename T>
-std::vector<SkippedValue> FromJson(const Json& json, T& value, std::string place = {}) {
+std::vector<SkippedValue> FromJson(const Json& json, T& value, std::string file = {}) {
   std::vector<SkippedValue> skipped;
-  const ReadContext context{.place = std::move(place), .isStrict = false, .skipped = &skipped};
+  const ReadContext context{.file = std::move(file), .isStrict = false, .skipped = &skipped};
   FieldReader(json, context).Into(value);
   return skipped;
 }

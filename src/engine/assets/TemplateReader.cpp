@@ -37,8 +37,8 @@ std::string RootName(std::string_view place) {
 }  // namespace
 
 std::unique_ptr<SceneObject> TemplateReader::Read(const FieldReader& document) {
-  TemplateReader reader(document.Place());
-  auto root = reader.MakeObject(RootName(reader._file), document);
+  TemplateReader reader(document.Context().file, document.PlaceInFile());
+  auto root = reader.MakeObject(RootName(document.Place()), document);
   reader.Change(*root, document.Value());
   for (const PendingFields& pending : reader._pending) {
     if (pending.component) reader.ReadFields(pending, *root);
@@ -56,9 +56,10 @@ Component* TemplateReader::FindComponent(const SceneObject& object, std::string_
   return nullptr;
 }
 
-std::string TemplateReader::PlaceOf(const SceneObject& object, const std::string& file) {
-  if (!object.Parent()) return file;
-  return PlaceOf(*object.Parent(), file) + (object.Parent()->Parent() ? "/" : ": ") + object.Name();
+std::string TemplateReader::PlaceOf(const SceneObject& object, const std::string& root) {
+  if (!object.Parent()) return root;
+  if (object.Parent()->Parent()) return PlaceOf(*object.Parent(), root) + "/" + object.Name();
+  return root.empty() ? object.Name() : root + ": " + object.Name();
 }
 
 std::unique_ptr<SceneObject> TemplateReader::MakeObject(std::string name, const FieldReader& reader) {
@@ -74,7 +75,7 @@ std::unique_ptr<SceneObject> TemplateReader::MakeObject(std::string name, const 
 }
 
 void TemplateReader::Change(SceneObject& object, const Json& json) {
-  const ReadContext context{PlaceOf(object, _file)};
+  const ReadContext context{.file = _file, .place = PlaceOf(object, _place)};
   const FieldReader reader(json, context);
   if (!json.AsObject()) reader.Expected("an object");
 
@@ -159,7 +160,7 @@ void TemplateReader::ReadFields(const PendingFields& pending, SceneObject& root)
   static constexpr std::string_view kReserved[] = {"enabled"};
   Component& component = *pending.component;
   SceneObject& object = component.GetSceneObject();
-  const ReadContext context{.place = PlaceOf(object, _file), .root = &root, .object = &object};
+  const ReadContext context{.file = _file, .place = PlaceOf(object, _place), .root = &root, .object = &object};
   Detail::ReadRecord(&component, Detail::DescribeAs<Component>, component.GetType().name,
                      FieldReader(pending.values, context), kReserved);
 }

@@ -18,8 +18,8 @@ class TemplateReader {
 
   /// By a name such as "BoxCollider", or "BoxCollider#2" for the second of them.
   static Component* FindComponent(const SceneObject& object, std::string_view name);
-  /// The file and the object's path in it, for an error.
-  static std::string PlaceOf(const SceneObject& object, const std::string& file);
+  /// The object's path in its file, after `root`, the place of the template in the file, for an error.
+  static std::string PlaceOf(const SceneObject& object, const std::string& root);
 
  private:
   struct PendingFields {
@@ -27,7 +27,7 @@ class TemplateReader {
     Json values;
   };
 
-  explicit TemplateReader(std::string file) : _file(std::move(file)) {}
+  TemplateReader(std::string file, std::string place) : _file(std::move(file)), _place(std::move(place)) {}
 
   std::unique_ptr<SceneObject> MakeObject(std::string name, const FieldReader& reader);
   void Change(SceneObject& object, const Json& json);
@@ -36,6 +36,8 @@ class TemplateReader {
   void ReadFields(const PendingFields& pending, SceneObject& root) const;
 
   std::string _file;
+  /// Where in the file the template is written: empty for one that is the whole file.
+  std::string _place;
   std::vector<PendingFields> _pending;
 };
 

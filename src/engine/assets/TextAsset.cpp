@@ -15,7 +15,8 @@ std::shared_ptr<TextAsset> TextAsset::Load(const std::filesystem::path& file) {
   auto asset = std::make_shared<TextAsset>();
   asset->text.assign(std::istreambuf_iterator<char>(stream), {});
   if (const std::size_t line = Utf8::LineOfMalformedByte(asset->text)) {
-    throw ContentError(Format("line {0}: a byte that is not UTF-8: save the text as UTF-8", line));
+    throw ContentError(
+        ContentFault{.place = Format("line {0}", line), .message = "a byte that is not UTF-8: save the text as UTF-8"});
   }
   return asset;
 }

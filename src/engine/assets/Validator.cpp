@@ -6,53 +6,60 @@
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
+namespace {
 
-void Validator::ValidateAsset(Asset& asset, const std::string& place) {
-  std::vector<std::string> faults;
-  Validator validator(place, nullptr, faults);
+std::string Joined(const std::string& place, std::string_view below) {
+  return place.empty() ? std::string(below) : Format("{0}: {1}", place, below);
+}
+
+}  // namespace
+
+void Validator::ValidateAsset(Asset& asset, const FieldReader& document) {
+  std::vector<ContentFault> faults;
+  Validator validator(document.Context().file, document.PlaceInFile(), nullptr, faults);
   try {
     asset.Describe(validator);
   } catch (const ContentError& error) {
-    faults.emplace_back(error.what());
+    Keep(error, faults);
   }
   ThrowFaults(faults);
 }
 
-void Validator::ValidateTree(SceneObject& object, const std::string& place) {
-  std::vector<std::string> faults;
-  ValidateTree(object, place, faults);
+void Validator::ValidateTree(SceneObject& object, const FieldReader& document) {
+  std::vector<ContentFault> faults;
+  ValidateTree(object, document.Context().file, document.PlaceInFile(), faults);
   ThrowFaults(faults);
 }
 
-void Validator::ValidateTree(SceneObject& object, const std::string& place, std::vector<std::string>& faults) {
+void Validator::ValidateTree(SceneObject& object, const std::string& file, const std::string& place,
+                             std::vector<ContentFault>& faults) {
   for (const auto& component : object.Components()) {
-    Validator validator(Format("{0}: {1}", TemplateReader::PlaceOf(object, place), component->GetType().name), &object,
+    Validator validator(file, Joined(TemplateReader::PlaceOf(object, place), component->GetType().name), &object,
                         faults);
     try {
       component->Describe(validator);
     } catch (const ContentError& error) {
-      faults.emplace_back(error.what());
+      Keep(error, faults);
     }
   }
-  for (const auto& child : object.Children()) ValidateTree(*child, place, faults);
+  for (const auto& child : object.Children()) ValidateTree(*child, file, place, faults);
 }
 
-void Validator::ThrowFaults(const std::vector<std::string>& faults) {
-  if (faults.empty()) return;
-  std::string lines;
-  for (const std::string& fault : faults) lines.append(lines.empty() ? "" : "\n").append(fault);
-  throw ContentError(lines);
+void Validator::ThrowFaults(std::vector<ContentFault>& faults) {
+  if (!faults.empty()) throw ContentError(std::move(faults));
+}
+
+void Validator::Keep(const ContentError& error, std::vector<ContentFault>& faults) {
+  faults.insert(faults.end(), error.Faults().begin(), error.Faults().end());
 }
 
 void Validator::Check(bool holds, std::string_view whatIsWrong) {
-  if (!holds) throw ContentError(Format("{0}: {1}", _place, whatIsWrong));
+  if (!holds) throw ContentError(ContentFault{_file, _place, std::string(whatIsWrong)});
 }
 
-void Validator::Refuse(std::string_view whatIsWrong) { _faults.push_back(Format("{0}: {1}", _place, whatIsWrong)); }
+void Validator::Refuse(std::string_view whatIsWrong) { _faults.push_back({_file, _place, std::string(whatIsWrong)}); }
 
-void Validator::RefuseAt(std::string_view place, std::string_view whatIsWrong) {
-  _faults.push_back(Format("{0}: {1}", place, whatIsWrong));
-}
+void Validator::RefuseAt(const ContentFault& fault) { _faults.push_back(fault); }
 
 void Validator::Visit(const Field& field) {
   const int index = _itemCount++;
@@ -60,12 +67,12 @@ void Validator::Visit(const Field& field) {
     Check(false, Format("{0} refers to something that has been removed", field.name.empty() ? "an item" : field.name));
   }
   if (field.type->visitInside) {
-    Validator inside(field.name.empty() ? Format("{0}[{1}]", _place, index) : Format("{0}: {1}", _place, field.name),
+    Validator inside(_file, field.name.empty() ? Format("{0}[{1}]", _place, index) : Joined(_place, field.name),
                      _object, _faults);
     try {
       field.type->visitInside(field.value, inside);
     } catch (const ContentError& error) {
-      _faults.emplace_back(error.what());
+      Keep(error, _faults);
     }
   }
 }

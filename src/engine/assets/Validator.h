@@ -9,31 +9,36 @@ namespace Engine {
 
 /// Does to a freshly read asset what an editor would: fills empty references from the same object, and refuses
 /// references to removed objects, empty required fields and broken rules. A record or component stops at its first
-/// fault, and the others are still checked: the error has a line for each fault.
+/// fault, and the others are still checked: the error holds each fault.
 class Validator final : public Fields {
  public:
-  static void ValidateAsset(Asset& asset, const std::string& place);
-  static void ValidateTree(SceneObject& object, const std::string& place);
+  /// The asset or tree that `document` has been read into, with its faults told at the document's place.
+  static void ValidateAsset(Asset& asset, const FieldReader& document);
+  static void ValidateTree(SceneObject& object, const FieldReader& document);
 
   bool IsValidating() const override { return true; }
   void Check(bool holds, std::string_view whatIsWrong) override;
   void Refuse(std::string_view whatIsWrong) override;
-  void RefuseAt(std::string_view place, std::string_view whatIsWrong) override;
+  void RefuseAt(const ContentFault& fault) override;
   void Visit(const Field& field) override;
 
  private:
-  Validator(std::string place, const SceneObject* object, std::vector<std::string>& faults)
-      : _place(std::move(place)), _object(object), _faults(faults) {}
+  Validator(const std::string& file, std::string place, const SceneObject* object, std::vector<ContentFault>& faults)
+      : _file(file), _place(std::move(place)), _object(object), _faults(faults) {}
 
-  static void ValidateTree(SceneObject& object, const std::string& place, std::vector<std::string>& faults);
-  static void ThrowFaults(const std::vector<std::string>& faults);
+  static void ValidateTree(SceneObject& object, const std::string& file, const std::string& place,
+                           std::vector<ContentFault>& faults);
+  static void ThrowFaults(std::vector<ContentFault>& faults);
+  /// Keeps every fault of an error that a visit ended with.
+  static void Keep(const ContentError& error, std::vector<ContentFault>& faults);
 
   void OnRequired(const Field& field) override;
   void OnFillFromSameObject(const Field& field) override;
 
+  const std::string& _file;
   std::string _place;
   const SceneObject* _object;
-  std::vector<std::string>& _faults;
+  std::vector<ContentFault>& _faults;
   int _itemCount = 0;
 };
 

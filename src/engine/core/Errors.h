@@ -1,8 +1,11 @@
 #pragma once
 
+#include <compare>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -62,9 +65,36 @@ struct IoError : Error {
   using Error::Error;
 };
 
-/// A mistake in the content. The message names the file, the place in it and the reason.
+/// One mistake in the content: the file that it is written in, as the content folder was named; the place in that file,
+/// such as the object and the field; and what is wrong. Either of the first two may be empty, for a fault that belongs
+/// to no file or to the whole of one.
+struct ContentFault {
+  std::string file;
+  std::string place;
+  std::string message;
+
+  /// "file: place: message", leaving out what is empty.
+  std::string Text() const;
+
+  auto operator<=>(const ContentFault&) const = default;
+};
+
+/// Mistakes in the content, each with its file and place. Its message is their lines, made when it is first asked for.
 struct ContentError : Error {
-  using Error::Error;
+  explicit ContentError(std::string message) : ContentError(ContentFault{.message = std::move(message)}) {}
+  explicit ContentError(ContentFault fault) : ContentError(std::vector<ContentFault>{std::move(fault)}) {}
+  explicit ContentError(std::vector<ContentFault> faults);
+
+  const std::vector<ContentFault>& Faults() const noexcept { return _told->faults; }
+  const char* what() const noexcept override;
+
+ private:
+  struct Told {
+    std::vector<ContentFault> faults;
+    mutable std::string text;
+  };
+  /// Shared, so that a copy of the error, as a throw makes, copies no faults.
+  std::shared_ptr<const Told> _told;
 };
 
 /// The way a cancelled task ends. It is not a failure, and is not logged when nobody awaits it.

@@ -160,7 +160,8 @@ BrokenContentError::BrokenContentError(std::vector<std::string> faults)
     : ContentError(Lines(faults)), faults(std::move(faults)) {}
 
 void RefuseBrokenContent() {
-  std::vector<std::string> faults = AssetLibrary::Current().Check();
+  std::vector<std::string> faults;
+  for (const ContentFault& fault : AssetLibrary::Current().Check()) faults.push_back(fault.Text());
   if (!faults.empty()) throw BrokenContentError(std::move(faults));
 }
 

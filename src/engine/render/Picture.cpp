@@ -79,10 +79,10 @@ class XmlChecker {
         ++_at;
         if (_open.empty() && elements > 0) Fail("a second root element");
         if (++elements > Picture::kMostElements) {
-          throw FormatError(
-              fmt::format("line {}: a picture of more than {} elements is more than the game draws: "
-                          "make it simpler",
-                          Line(), Picture::kMostElements));
+          throw ContentError(ContentFault{
+              .place = fmt::format("line {}", Line()),
+              .message = fmt::format("a picture of more than {} elements is more than the game draws: make it simpler",
+                                     Picture::kMostElements)});
         }
         const std::string_view name = Name();
         if (ReadAttributes()) _open.push_back(name);
@@ -164,7 +164,8 @@ class SvgPicture final : public Picture {
     if (_rootEnd == std::string::npos) throw FormatError("this is not an SVG picture");
     XmlChecker(_text).Check();
     if (const std::size_t line = Utf8::LineOfMalformedByte(_text)) {
-      throw FormatError(fmt::format("line {}: a byte that is not UTF-8: save the picture as UTF-8", line));
+      throw ContentError(ContentFault{.place = fmt::format("line {}", line),
+                                      .message = "a byte that is not UTF-8: save the picture as UTF-8"});
     }
     if (_text[_rootEnd - 1] == '/') --_rootEnd;
     if (!ReadAttribute("viewBox", _viewBox)) {

@@ -28,8 +28,10 @@ std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file) {
     const auto read = file.extension() == ".png" ? Picture::FromPng : Picture::FromSvg;
     sprite = std::make_shared<Sprite>(read(ReadFile(file)));
     sprite->_rasters->source = file.string();
+  } catch (const ContentError&) {
+    throw;  // The library says which file.
   } catch (const Error& error) {
-    throw ContentError(error.what());  // The library says which file.
+    throw ContentError(error.what());
   }
   sprite->Prepare();
   return sprite;

@@ -78,6 +78,8 @@ TEST_F(ClipTest, AClipThatDrivesWhatIsAddedLaterPlaysOnceItIsThere) {
 TEST_F(ClipTest, MistakesInAClipSayWhatIsWrong) {
   Spawn(R"({"ClipPlayer": {"clip": {"tracks": {"Arm:rotation": 1}}}})");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Arm:rotation")));
+  Spawn(R"({"ClipPlayer": {"clip": {"tracks": {"rotation": [[0, "x"]], "scale": [[0, 1], [1, "#fff"]]}}}})");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(R"(tracks.rotation[0][1]: expected a number, not "x")")));
   EXPECT_THAT([&] { Spawn(R"({"ClipPlayer": {"clip": {"tracks": {"rotation": [[1, 0], [0, 1]]}}}})"); },
               testing::ThrowsMessage<ContentError>(HasSubstr("order of time")));
   EXPECT_THAT(

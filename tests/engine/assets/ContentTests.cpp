@@ -151,7 +151,9 @@ TEST_F(Content, AFileThatDoesNotReadStillNamesTheKeysWrittenInIt) {
   _folder.Write("Hard.json", R"({"type": "Tuning"})");
   _folder.Write("fighters/Gunner.json", R"({"Limb": {"tuning": "H\u0061rd", "links": [}})");
   _host.emplace(Testing::HostSetup{.registerTypes = RegisterTypes, .contentFolder = _folder.Path()});
-  EXPECT_THAT(AssetLibrary::Current().Check(), testing::ElementsAre(HasSubstr("Gunner.json: parse error")));
+  const std::vector<ContentFault> faults = AssetLibrary::Current().Check();
+  ASSERT_EQ(faults.size(), 1U);
+  EXPECT_THAT(faults[0].Text(), HasSubstr("Gunner.json: parse error"));
   EXPECT_TRUE(AssetLibrary::Current().ReferencedKeys().contains("Hard"));
 }
 

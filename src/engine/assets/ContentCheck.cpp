@@ -1,0 +1,151 @@
+#include "engine/assets/ContentCheck.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/assets/FieldReader.h"
+#include "engine/core/Format.h"
+#include "engine/scene/Runtime.h"
+
+namespace Engine {
+
+ContentCheck::ContentCheck(AssetLibrary& library) : _library(library) {
+  _library._check = this;
+  for (const auto& [key, entry] : _library._entries) _byPlace.emplace(_library.PlaceOf(entry.path), &entry);
+}
+
+ContentCheck::~ContentCheck() {
+  _library._check = nullptr;
+  _library._basesRead.clear();
+}
+
+const Json& ContentCheck::Document(const Entry& entry) {
+  if (const auto known = _documents.find(&entry); known != _documents.end()) return known->second;
+  return _documents.emplace(&entry, _library.ParseDocument(entry)).first->second;
+}
+
+void ContentCheck::WantKind(const FieldReader& reader, const Entry& named, const Entry& reading, bool (*fits)(Asset&),
+                            std::string_view wanted) {
+  _kindsWanted.push_back({&named, &reading, fits, std::string(wanted), reader.Fault({})});
+}
+
+std::vector<ContentFault> ContentCheck::Run() {
+  // Held to the end, as are the documents and the templates that others build on, so that what many files share is
+  // read once.
+  std::vector<std::shared_ptr<Asset>> held;
+  for (const auto& [key, entry] : _library._entries) {
+    try {
+      held.push_back(_library.LoadEntry(entry));
+    } catch (const ContentError& error) {
+      for (const ContentFault& fault : error.Faults()) Tell(fault, entry);
+      _library.NoteKeysNamedIn(entry);
+    }
+  }
+  for (const KindWanted& kind : _kindsWanted) {
+    // One that does not load has told its own fault.
+    const std::shared_ptr<Asset> asset = kind.named->asset.lock();
+    if (!asset || kind.fits(*asset)) continue;
+    ContentFault fault = kind.at;
+    fault.message = Format("\"{0}\" is not {1}: name one", kind.named->key, WithArticle(kind.wanted));
+    Tell(fault, *kind.reading);
+  }
+
+  // A fault of a file that others build on shows in each of them, and one of a file that others name shows in each of
+  // those: it is told once.
+  std::set<ContentFault> inherited;
+  std::map<const Entry*, std::vector<ContentFault>> own;
+  for (const auto& [entry, faults] : _faults) own[entry] = OwnFaults(*entry, inherited);
+  std::vector<ContentFault> told;
+  const auto tellOnce = [&](ContentFault fault) {
+    if (std::ranges::find(told, fault) == told.end()) told.push_back(std::move(fault));
+  };
+  for (const auto& [place, entry] : _byPlace) {
+    const auto ofEntry = own.find(entry);
+    if (ofEntry == own.end()) continue;
+    const bool isBase =
+        std::ranges::any_of(_library._basesOf, [&](const auto& named) { return named.second.contains(entry); });
+    for (const ContentFault& fault : ofEntry->second) {
+      // A base may leave required fields to the templates that build on it: read alone, only what they share is
+      // its fault.
+      if (isBase && !inherited.contains(fault) && !_metElsewhere.contains(fault)) continue;
+      tellOnce(fault);
+    }
+  }
+  for (ContentFault& fault : NeededKeyFaults()) tellOnce(std::move(fault));
+  return told;
+}
+
+void ContentCheck::Tell(const ContentFault& fault, const Entry& reading) {
+  const auto named = _byPlace.find(fault.file);
+  const Entry* file = named == _byPlace.end() ? &reading : named->second;
+  if (file != &reading) _metElsewhere.insert(fault);
+  std::vector<ContentFault>& ofFile = _faults[file];
+  if (std::ranges::find(ofFile, fault) == ofFile.end()) ofFile.push_back(fault);
+}
+
+std::vector<ContentFault> ContentCheck::OwnFaults(const Entry& entry, std::set<ContentFault>& inherited) const {
+  std::vector<const Entry*> bases;
+  for (std::size_t i = 0; i <= bases.size(); ++i) {
+    const auto named = _library._basesOf.find(i == 0 ? &entry : bases[i - 1]);
+    if (named == _library._basesOf.end()) continue;
+    for (const Entry* base : named->second) {
+      if (base != &entry && std::ranges::find(bases, base) == bases.end()) bases.push_back(base);
+    }
+  }
+
+  const std::string file = _library.PlaceOf(entry.path);
+  std::vector<ContentFault> own;
+  for (const ContentFault& fault : _faults.at(&entry)) {
+    // The same fault at the same place of a base, found again in the file that builds on it.
+    std::optional<ContentFault> ofBase;
+    for (const Entry* base : bases) {
+      const auto baseFaults = _faults.find(base);
+      if (fault.file != file || baseFaults == _faults.end()) continue;
+      const ContentFault there{_library.PlaceOf(base->path), fault.place, fault.message};
+      if (std::ranges::find(baseFaults->second, there) == baseFaults->second.end()) continue;
+      ofBase = there;
+      break;
+    }
+    if (ofBase) {
+      inherited.insert(*ofBase);
+    } else {
+      own.push_back(fault);
+    }
+  }
+  return own;
+}
+
+std::vector<ContentFault> ContentCheck::NeededKeyFaults() const {
+  const bool isDevelopmentBuild = Runtime::Exists() && Runtime::Current().Options().isDevelopmentBuild;
+  std::vector<ContentFault> faults;
+  // A key that several floors need, each for what it takes, is missing once, as the floor above, the last to declare
+  // it, wants it.
+  std::map<std::string_view, std::size_t> missingAt;
+  for (const TypeRegistry::NeededKey& needed : _library._types.NeededKeys()) {
+    if (needed.use == TypeRegistry::KeyUse::InDevelopmentBuild && !isDevelopmentBuild) continue;
+    const Entry* entry = _library.FindEntry(needed.key);
+    if (!entry) {
+      if (needed.use == TypeRegistry::KeyUse::IfPresent) continue;
+      std::vector<std::string_view> keys;
+      for (const auto& named : _library._entries) keys.push_back(named.first);
+      ContentFault fault{.message = Format("The game needs \"{0}\", {1}: there is no such file{2}", needed.key,
+                                           WithArticle(needed.wanted), SuggestSpelling(needed.key, keys))};
+      if (const auto [at, isNew] = missingAt.try_emplace(needed.key, faults.size()); isNew) {
+        faults.push_back(std::move(fault));
+      } else {
+        faults[at->second] = std::move(fault);
+      }
+      continue;
+    }
+    // One that does not load has told its own fault.
+    const std::shared_ptr<Asset> asset = entry->asset.lock();
+    if (asset && !needed.fits(*asset)) {
+      faults.push_back({_library.PlaceOf(entry->path),
+                        {},
+                        Format("the game needs \"{0}\" to be {1}", needed.key, WithArticle(needed.wanted))});
+    }
+  }
+  return faults;
+}
+
+}  // namespace Engine
