@@ -5,7 +5,7 @@
 #include "dialogs/chat/ChatGPTService.h"
 #include "dialogs/model/DialogReplyFormats.h"
 #include "engine/core/Errors.h"
-#include "engine/render/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace {
 

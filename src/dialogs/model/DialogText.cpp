@@ -1,6 +1,6 @@
 #include "dialogs/model/DialogText.h"
 
-#include "engine/render/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace Feature::Dialogs::DialogText {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Format.h"
-#include "engine/render/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace Engine {
 

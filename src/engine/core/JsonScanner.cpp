@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/render/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace Engine {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "engine/core/Utf8.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Utf8.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TouchGuard.h"
 

@@ -19,12 +19,12 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/host/DataFolderLock.h"
 #include "engine/host/EventPump.h"
 #include "engine/host/HostOptions.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sdl.h"
-#include "engine/render/Utf8.h"
 #include "engine/scene/Runtime.h"
 
 namespace Engine {

@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/Sdl.h"
-#include "engine/render/Utf8.h"
 
 namespace Engine {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/Sdl.h"
-#include "engine/render/Utf8.h"
 
 namespace Engine {
 namespace {

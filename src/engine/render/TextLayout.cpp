@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/Font.h"
-#include "engine/render/Utf8.h"
 
 namespace Engine {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Utf8.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Utf8.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Utf8.h"
 #include "engine/render/TextLayout.h"
-#include "engine/render/Utf8.h"
 
 namespace Engine {
 namespace {

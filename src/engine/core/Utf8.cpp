@@ -1,4 +1,4 @@
-#include "engine/render/Utf8.h"
+#include "engine/core/Utf8.h"
 
 #include <algorithm>
 #include <bit>
