@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "battle/arena/SceneObjectPool.h"
+#include "engine/assets/TemplateHolding.h"
 #include "engine/core/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Text.h"

@@ -90,25 +90,6 @@ struct ReferredKind<Template<T>> {
 
 }  // namespace Detail
 
-/// A field that holds a template with a `T` on its root or on an active object below it, where the code looks for it
-/// in each clone (`GetComponentInChildren`). In content it is the template's key, or a template written in place.
-template <typename T>
-class TemplateHolding {
- public:
-  explicit operator bool() const { return static_cast<bool>(_template); }
-  const std::shared_ptr<ObjectTemplate>& GetAsset() const { return _template.GetAsset(); }
-
-  void ReadJson(const FieldReader& reader) {
-    _template = Detail::ReadTemplateField(reader, Holds, "template with " + WithArticle(TypeName<T>()) + " in it");
-  }
-  friend bool operator==(const TemplateHolding&, const TemplateHolding&) = default;
-
-  static bool Holds(SceneObject& root) { return static_cast<bool>(root.GetComponentInChildren<T>()); }
-
- private:
-  Template<> _template;
-};
-
 /// Where a new object goes. Without a position and a rotation, which are in the world, it keeps its local pose.
 struct Placement {
   Placement(ParentRef parent = {}) : parent(parent) {}
