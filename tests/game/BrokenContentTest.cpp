@@ -175,14 +175,23 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
        [](const auto& copy) {
          copy.Replace("battle/objects/BonusSpawner.json", "\"_template\": \"Bonus\"", "\"_template\": \"Crate\"");
        },
-       {R"(battle/objects/BonusSpawner.json: _template: expected a template with a Bonus on its root, not "Crate")"}},
+       {R"(battle/objects/BonusSpawner.json: BonusSpawner: _pool._template: expected a template with a Bonus on its )"
+        R"(root, not "Crate")"}},
+      {"pickups from a pool on an object of its own, that makes damage numbers",
+       [](const auto& copy) {
+         copy.Write("battle/objects/BonusSpawner.json", R"({
+           "BonusSpawner": {"_spawnAmount": 4, "_spawnRate": 0.05, "_pool": "Pool"},
+           "children": {"Pool": {"SceneObjectPool": {"_template": "DamageNumber", "_capacity": 16, "_maxSize": 48}}}})");
+       },
+       {R"(battle/objects/BonusSpawner.json: BonusSpawner: _pool._template: expected a template with a Bonus on its )"
+        R"(root, not "DamageNumber")"}},
       {"damage numbers without a text",
        [](const auto& copy) {
          copy.Replace("battle/hud/GameplayCanvas.json", "\"_template\": \"DamageNumber\"",
                       "\"_template\": \"EffectBulletHit\"");
        },
-       {R"(battle/hud/GameplayCanvas.json: DamageNumbers: _template: expected a template with a Text in it, not )"
-        R"("EffectBulletHit")"}},
+       {R"(battle/hud/GameplayCanvas.json: DamageNumbers: DamageNumbers: _pool._template: expected a template with a )"
+        R"(Text in it, not "EffectBulletHit")"}},
       {"music that is a picture",
        [](const auto& copy) {
          copy.Replace("shell/MusicManager.json", "\"audio/music/Menu.wav\"", "\"art/backgrounds/DuskDistrict.svg\"");

@@ -10,6 +10,7 @@
 namespace Engine {
 
 class FieldReader;
+class Fields;
 
 /// A tree of objects that stands outside the scene, to be cloned into it. Its components can be read, but get no
 /// callbacks. ARCHITECTURE.md gives the file format.
@@ -88,7 +89,19 @@ struct ReferredKind<Template<T>> {
   }
 };
 
+void CheckTemplateKind(Fields& fields, std::string_view name, ObjectTemplate* asset, bool (*fits)(Asset&),
+                       std::string (*wanted)());
+
 }  // namespace Detail
+
+/// On the check of the content, refuses `asset` as the value of the field `name` unless it is what a `Kind` holds:
+/// `Template<C>` a template with a `C` on its root, `TemplateHolding<C>` one with a `C` in it. For a template that a
+/// field reaches through another object, which its own reading cannot judge, such as the one a pool makes its items of.
+template <typename Kind>
+void CheckTemplateKind(Fields& fields, std::string_view name, const std::shared_ptr<ObjectTemplate>& asset) {
+  Detail::CheckTemplateKind(fields, name, asset.get(), Detail::ReferredKind<Kind>::Fits,
+                            Detail::ReferredKind<Kind>::Wanted);
+}
 
 /// Where a new object goes. Without a position and a rotation, which are in the world, it keeps its local pose.
 struct Placement {

@@ -33,4 +33,18 @@ class TemplateHolding {
   Template<> _template;
 };
 
+namespace Detail {
+
+/// An `AssetReferenceTo<TemplateHolding<T>>` names a template with a `T` on its root or below it.
+template <typename T>
+struct ReferredKind<TemplateHolding<T>> {
+  static bool Fits(Asset& asset) {
+    auto* found = dynamic_cast<ObjectTemplate*>(&asset);
+    return found && TemplateHolding<T>::Holds(found->Root());
+  }
+  static std::string Wanted() { return HoldingWanted(TypeName<T>()); }
+};
+
+}  // namespace Detail
+
 }  // namespace Engine
