@@ -6,6 +6,7 @@
 
 #include "engine/host/Host.h"
 #include "playtest/Playtest.h"
+#include "support/ContentEdits.h"
 #include "support/TempFolder.h"
 
 namespace Testing {
@@ -29,6 +30,7 @@ class ContentCopy {
   }
   void Write(const fs::path& file, std::string_view bytes) const { _folder.Write(file, bytes); }
   void Remove(const fs::path& file) const { ASSERT_TRUE(fs::remove(Path() / file)) << file << " is not there"; }
+  void PutTheBattlesContainersBelowANewRoot() const { Testing::PutTheBattlesContainersBelowANewRoot(_folder); }
 
  private:
   TempFolder _folder;
@@ -167,7 +169,10 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
                       "\"UIContainer\": \"GameplayCanvas\"");
        },
        {R"(battle/setups/RegularSetup.json: _gameplayPrefabs._gameplayPrefabs.UIContainer: expected a template with a )"
-        R"(UIContainer on its root, not "GameplayCanvas")"}},
+        R"(UIContainer in it, not "GameplayCanvas")"}},
+      {"a battle whose HUD, effects, crates and pickups containers hold their component below the root",
+       [](const auto& copy) { copy.PutTheBattlesContainersBelowANewRoot(); },
+       {}},
       {"an arena whose floor has no collider",
        [](const auto& copy) { copy.Replace("arenas/Arena.json", "\"ArenaFloor\"", "\"Bonus\""); },
        {R"(arenas/Arena.json: _floor: expected a template with a BoxCollider2D on its root, not "Bonus")"}},
