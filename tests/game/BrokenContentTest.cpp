@@ -6,6 +6,7 @@
 
 #include "engine/host/Host.h"
 #include "playtest/Playtest.h"
+#include "support/ContentEdits.h"
 #include "support/TempFolder.h"
 
 namespace Testing {
@@ -29,6 +30,7 @@ class ContentCopy {
   }
   void Write(const fs::path& file, std::string_view bytes) const { _folder.Write(file, bytes); }
   void Remove(const fs::path& file) const { ASSERT_TRUE(fs::remove(Path() / file)) << file << " is not there"; }
+  void PutTheBattlesContainersBelowANewRoot() const { Testing::PutTheBattlesContainersBelowANewRoot(_folder); }
 
  private:
   TempFolder _folder;
@@ -167,7 +169,10 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
                       "\"UIContainer\": \"GameplayCanvas\"");
        },
        {R"(battle/setups/RegularSetup.json: _gameplayPrefabs._gameplayPrefabs.UIContainer: expected a template with a )"
-        R"(UIContainer on its root, not "GameplayCanvas")"}},
+        R"(UIContainer in it, not "GameplayCanvas")"}},
+      {"a battle whose HUD, effects, crates and pickups containers hold their component below the root",
+       [](const auto& copy) { copy.PutTheBattlesContainersBelowANewRoot(); },
+       {}},
       {"an arena whose floor has no collider",
        [](const auto& copy) { copy.Replace("arenas/Arena.json", "\"ArenaFloor\"", "\"Bonus\""); },
        {R"(arenas/Arena.json: _floor: expected a template with a BoxCollider2D on its root, not "Bonus")"}},
@@ -175,14 +180,23 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
        [](const auto& copy) {
          copy.Replace("battle/objects/BonusSpawner.json", "\"_template\": \"Bonus\"", "\"_template\": \"Crate\"");
        },
-       {R"(battle/objects/BonusSpawner.json: _template: expected a template with a Bonus on its root, not "Crate")"}},
+       {R"(battle/objects/BonusSpawner.json: BonusSpawner: _pool._template: expected a template with a Bonus on its )"
+        R"(root, not "Crate")"}},
+      {"pickups from a pool on an object of its own, that makes damage numbers",
+       [](const auto& copy) {
+         copy.Write("battle/objects/BonusSpawner.json", R"({
+           "BonusSpawner": {"_spawnAmount": 4, "_spawnRate": 0.05, "_pool": "Pool"},
+           "children": {"Pool": {"SceneObjectPool": {"_template": "DamageNumber", "_capacity": 16, "_maxSize": 48}}}})");
+       },
+       {R"(battle/objects/BonusSpawner.json: BonusSpawner: _pool._template: expected a template with a Bonus on its )"
+        R"(root, not "DamageNumber")"}},
       {"damage numbers without a text",
        [](const auto& copy) {
          copy.Replace("battle/hud/GameplayCanvas.json", "\"_template\": \"DamageNumber\"",
                       "\"_template\": \"EffectBulletHit\"");
        },
-       {R"(battle/hud/GameplayCanvas.json: DamageNumbers: _template: expected a template with a Text in it, not )"
-        R"("EffectBulletHit")"}},
+       {R"(battle/hud/GameplayCanvas.json: DamageNumbers: DamageNumbers: _pool._template: expected a template with a )"
+        R"(Text in it, not "EffectBulletHit")"}},
       {"music that is a picture",
        [](const auto& copy) {
          copy.Replace("shell/MusicManager.json", "\"audio/music/Menu.wav\"", "\"art/backgrounds/DuskDistrict.svg\"");

@@ -1,5 +1,7 @@
 #include "battle/arena/BonusSpawner.h"
 
+#include "battle/arena/Bonus.h"
+#include "battle/arena/SceneObjectPool.h"
 #include "battle/flow/GameplayContext.h"
 #include "engine/assets/Fields.h"
 #include "engine/async/Waits.h"
@@ -10,6 +12,7 @@ using namespace Engine;
 
 void BonusSpawner::Describe(Fields& fields) {
   fields("_pool", _pool).OrFromSameObject().Required();
+  Utility::SceneObjectPool::RequireItems<Template<Bonus>>(fields, "_pool", _pool);
   fields("_spawnAmount", _spawnAmount);
   fields("_spawnRate", _spawnRate);
 }

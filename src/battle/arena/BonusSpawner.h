@@ -1,16 +1,17 @@
 #pragma once
 
 #include "battle/BattleFwd.h"
-#include "battle/arena/Bonus.h"
-#include "battle/arena/SceneObjectPool.h"
 #include "engine/async/Task.h"
 #include "engine/core/Vector2.h"
 #include "engine/scene/Component.h"
 
 namespace Feature::Gameplay {
 
-/// The pickups' pool: its items have a `Bonus` on their root.
-class BonusPool final : public Utility::PoolOf<Engine::Template<Bonus>> {};
+namespace Utility {
+class SceneObjectPool;
+}
+
+class Bonus;
 
 /// Throws pickups out of a dead enemy.
 class BonusSpawner final : public Engine::Component {
@@ -24,7 +25,8 @@ class BonusSpawner final : public Engine::Component {
  private:
   Engine::Task<> ThrowBonuses(Engine::Vector2 position);
 
-  Engine::Ref<BonusPool> _pool;
+  /// Makes pickups: items with a `Bonus` on their root.
+  Engine::Ref<Utility::SceneObjectPool> _pool;
   int _spawnAmount = 0;
   /// Seconds between two pickups of one death.
   float _spawnRate = 0;

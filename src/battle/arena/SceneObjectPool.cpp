@@ -4,20 +4,24 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Format.h"
 
 namespace Feature::Gameplay::Utility {
 
 using namespace Engine;
 
 void SceneObjectPool::Describe(Fields& fields) {
+  fields("_template", _template).Required();
   fields("_capacity", _capacity);
   fields("_maxSize", _maxSize);
 }
 
+std::string SceneObjectPool::ItemsField(std::string_view name) { return Format("{0}._template", name); }
+
 Ref<SceneObject> SceneObjectPool::GetItem() {
   Ref<SceneObject> item;
   if (_pool.empty()) {
-    item = Instantiate(ItemTemplate(), *this);
+    item = Instantiate(_template, *this);
     ItemCreated.Raise(*item);
   } else {
     item = _pool.back();

@@ -5,6 +5,7 @@
 #include "battle/arena/DestructibleBox.h"
 #include "battle/arena/DynamicObjects.h"
 #include "battle/arena/ExplosiveBarrel.h"
+#include "battle/arena/SceneObjectPool.h"
 #include "battle/camera/CameraEffects.h"
 #include "battle/camera/CameraFollow.h"
 #include "battle/camera/GameplayCamera.h"
@@ -40,8 +41,7 @@ void RegisterBattleSceneTypes(TypeRegistry& types) {
   types.Add<DynamicObjects>();
   types.Add<ExplosiveBarrel>();
   types.Add<ExplosionProgressBar>();
-  types.Add<BonusPool>();
-  types.Add<DamageNumberPool>();
+  types.Add<Utility::SceneObjectPool>();
 
   types.Add<CameraShaker>();
   types.Add<CameraZoom>();

@@ -31,11 +31,18 @@ namespace {
 
 constexpr std::size_t kTrackerCapacity = 64;
 
+/// A container placed in the scene, and its component, which may lie below the container's root.
 template <typename T>
-Ref<T> AddContainer(const Template<T>& container, std::string name, Transform& parent) {
-  const Ref<T> instance = Instantiate(container, parent);
-  instance->GetSceneObject().SetName(std::move(name));
-  return instance;
+struct Container {
+  Ref<SceneObject> root;
+  Ref<T> component;
+};
+
+template <typename T>
+Container<T> AddContainer(const TemplateHolding<T>& container, std::string name, Transform& parent) {
+  const Ref<SceneObject> root = Instantiate(container.GetAsset(), parent);
+  root->SetName(std::move(name));
+  return {root, root->GetComponentInChildren<T>()};
 }
 
 }  // namespace
@@ -73,16 +80,17 @@ void GameplayContext::AddContainers() {
   _containers.Characters = _scene.charactersPool->GetTransform();
   _containers.Bullets = SceneObject::Create("BulletsContainer", root)->GetTransform();
 
-  _explosionEffects = AddContainer<ExplosionEffects>(Prefabs().EffectsContainer, "EffectsContainer", root);
-  _containers.Effects = _explosionEffects->GetTransform();
+  const auto effects = AddContainer(Prefabs().EffectsContainer, "EffectsContainer", root);
+  _explosionEffects = effects.component;
+  _containers.Effects = effects.root->GetTransform();
 
   if (const auto& cratesConfig = _gameplaySetup->GetCratesConfig()) {
-    const auto crates = AddContainer<CratesSpawner>(Prefabs().CratesSpawner, "CratesContainer", root);
+    const Ref<CratesSpawner> crates = AddContainer(Prefabs().CratesSpawner, "CratesContainer", root).component;
     crates->Init(*this, cratesConfig);
     _containers.Crates = crates->GetTransform();
   }
 
-  _bonusSpawner = AddContainer<BonusSpawner>(Prefabs().BonusSpawner, "BonusesContainer", root);
+  _bonusSpawner = AddContainer(Prefabs().BonusSpawner, "BonusesContainer", root).component;
   _bonusSpawner->Init(*this);
 }
 

@@ -116,7 +116,7 @@ GameplayContext::SceneLinks GameplayController::BuildScene(const GameplayPrefabs
 
 Ref<Transform> GameplayController::BuildHud(const GameplayPrefabs& prefabs) {
   const auto mainCanvas = _abstractContext.Require<MonoTracker>().Get<UI::MainCanvas>();
-  const Ref<SceneObject> hud = Instantiate(prefabs.UIContainer, mainCanvas->MainParent())->GetSceneObject();
+  const Ref<SceneObject> hud = Instantiate(prefabs.UIContainer.GetAsset(), mainCanvas->MainParent());
   _disposables.Push(hud);
   if (const auto stick = hud->GetComponentInChildren<Quillfen::Joystick::JoyStick>())
     stick->SetCamera(mainCanvas->UICamera());

@@ -2,6 +2,7 @@
 
 #include "battle/flow/GameplayConfig.h"
 #include "engine/assets/Template.h"
+#include "engine/assets/TemplateHolding.h"
 
 namespace Feature::Gameplay {
 class BonusSpawner;
@@ -16,17 +17,18 @@ struct MasteryRewardsConfig;
 
 namespace Feature::Gameplay::Data::Scriptables {
 
-/// The templates that every battle's scene is built of.
+/// The templates that every battle's scene is built of. The battle takes the camera and the canvas from their
+/// template's root, and the component of each container from anywhere in its template.
 struct GameplayPrefabs {
   void Describe(Engine::Fields& fields);
 
   Engine::Template<GameplayCamera> MainCamera;
   /// The HUD.
-  Engine::Template<Gameplay::UIContainer> UIContainer;
+  Engine::TemplateHolding<Gameplay::UIContainer> UIContainer;
   Engine::Template<Gameplay::GameplayCanvas> GameplayCanvas;
-  Engine::Template<ExplosionEffects> EffectsContainer;
-  Engine::Template<Gameplay::CratesSpawner> CratesSpawner;
-  Engine::Template<Gameplay::BonusSpawner> BonusSpawner;
+  Engine::TemplateHolding<ExplosionEffects> EffectsContainer;
+  Engine::TemplateHolding<Gameplay::CratesSpawner> CratesSpawner;
+  Engine::TemplateHolding<Gameplay::BonusSpawner> BonusSpawner;
 };
 
 class GameplayPrefabsScriptable final : public Engine::Asset {

@@ -1,8 +1,11 @@
 #include "battle/hud/DamageNumbers.h"
 
+#include "battle/arena/SceneObjectPool.h"
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Fields.h"
+#include "engine/assets/TemplateHolding.h"
 #include "engine/core/Format.h"
+#include "engine/ui/Text.h"
 
 namespace Feature::Gameplay {
 
@@ -16,6 +19,7 @@ constexpr Vector2 kRise{0, 0.75f};
 
 void DamageNumbers::Describe(Fields& fields) {
   fields("_pool", _pool).OrFromSameObject().Required();
+  Utility::SceneObjectPool::RequireItems<TemplateHolding<Text>>(fields, "_pool", _pool);
   fields("_duration", _duration);
   fields.Check(_duration >= 0, "_duration must not be negative: it is the seconds that a number rises for");
 }

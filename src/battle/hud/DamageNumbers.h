@@ -2,15 +2,14 @@
 
 #include <string_view>
 
-#include "battle/arena/SceneObjectPool.h"
 #include "engine/core/Vector2.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Text.h"
 
 namespace Feature::Gameplay {
 
-/// The damage numbers' pool: its items show a `Text`, on their root or below it.
-class DamageNumberPool final : public Utility::PoolOf<Engine::TemplateHolding<Engine::Text>> {};
+namespace Utility {
+class SceneObjectPool;
+}
 
 /// The numbers that float up from a hit.
 class DamageNumbers final : public Engine::Component {
@@ -22,7 +21,8 @@ class DamageNumbers final : public Engine::Component {
   void Describe(Engine::Fields& fields) override;
 
  private:
-  Engine::Ref<DamageNumberPool> _pool;
+  /// Makes text objects: items with a `Text` on their root or below it.
+  Engine::Ref<Utility::SceneObjectPool> _pool;
   float _duration = 0;
 };
 

@@ -10,6 +10,7 @@
 namespace Engine {
 
 class FieldReader;
+class Fields;
 
 /// A tree of objects that stands outside the scene, to be cloned into it. Its components can be read, but get no
 /// callbacks. ARCHITECTURE.md gives the file format.
@@ -88,26 +89,19 @@ struct ReferredKind<Template<T>> {
   }
 };
 
+void CheckTemplateKind(Fields& fields, std::string_view name, ObjectTemplate* asset, bool (*fits)(Asset&),
+                       std::string (*wanted)());
+
 }  // namespace Detail
 
-/// A field that holds a template with a `T` on its root or on an active object below it, where the code looks for it
-/// in each clone (`GetComponentInChildren`). In content it is the template's key, or a template written in place.
-template <typename T>
-class TemplateHolding {
- public:
-  explicit operator bool() const { return static_cast<bool>(_template); }
-  const std::shared_ptr<ObjectTemplate>& GetAsset() const { return _template.GetAsset(); }
-
-  void ReadJson(const FieldReader& reader) {
-    _template = Detail::ReadTemplateField(reader, Holds, "template with " + WithArticle(TypeName<T>()) + " in it");
-  }
-  friend bool operator==(const TemplateHolding&, const TemplateHolding&) = default;
-
-  static bool Holds(SceneObject& root) { return static_cast<bool>(root.GetComponentInChildren<T>()); }
-
- private:
-  Template<> _template;
-};
+/// On the check of the content, refuses `asset` as the value of the field `name` unless it is what a `Kind` holds:
+/// `Template<C>` a template with a `C` on its root, `TemplateHolding<C>` one with a `C` in it. For a template that a
+/// field reaches through another object, which its own reading cannot judge, such as the one a pool makes its items of.
+template <typename Kind>
+void CheckTemplateKind(Fields& fields, std::string_view name, const std::shared_ptr<ObjectTemplate>& asset) {
+  Detail::CheckTemplateKind(fields, name, asset.get(), Detail::ReferredKind<Kind>::Fits,
+                            Detail::ReferredKind<Kind>::Wanted);
+}
 
 /// Where a new object goes. Without a position and a rotation, which are in the world, it keeps its local pose.
 struct Placement {

@@ -1,6 +1,5 @@
 #include "shell/entry/RootGameController.h"
 
-#include "battle/flow/GameplayState.h"
 #include "debug/gamemenus/DebugProxyState.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/Runtime.h"
@@ -9,6 +8,7 @@
 #include "framework/timers/TimerHandler.h"
 #include "framework/tracking/MonoTracker.h"
 #include "framework/ui/ScreenTouches.h"
+#include "shell/entry/BattleWatch.h"
 #include "shell/loading/LoadingStateMachineHook.h"
 #include "shell/navigation/MainCanvas.h"
 #include "shell/savefile/SaveFileService.h"
@@ -21,23 +21,6 @@ using namespace Engine;
 namespace {
 
 constexpr int kFramesPerSecond = 60;
-
-/// Tells the save's notice whether a battle is up.
-class BattleWatch final : public Quillfen::RuntimeStateMachine::API::IStateMachineHook {
- public:
-  explicit BattleWatch(Ref<SaveFile::SaveNotice> notice) : _notice(notice) {}
-
-  Task<> OnBeforeEnter(Quillfen::RuntimeStateMachine::Data::HookEnterPayload payload, CancellationToken) override {
-    if (_notice) _notice->SetInBattle(payload.TargetType == typeid(Gameplay::GameplayState));
-    return {};
-  }
-  Task<> OnAfterEnter(Quillfen::RuntimeStateMachine::Data::HookEnterPayload, CancellationToken) override { return {}; }
-  Task<> OnBeforeExit(Quillfen::RuntimeStateMachine::Data::HookExitPayload, CancellationToken) override { return {}; }
-  Task<> OnAfterExit(Quillfen::RuntimeStateMachine::Data::HookExitPayload, CancellationToken) override { return {}; }
-
- private:
-  Ref<SaveFile::SaveNotice> _notice;
-};
 
 }  // namespace
 

@@ -1,11 +1,15 @@
 #include "../BattleTest.h"
+#include "battle/arena/Bonus.h"
 #include "battle/flow/SimulationStatsCollector.h"
 #include "battle/hud/SlowMotionEffect.h"
+#include "battle/modifiers/Crate.h"
+#include "battle/weapons/ExplosionEffects.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/core/Clock.h"
 #include "engine/host/HostOptions.h"
 #include "shell/bootstrap/FirstBattleTutorialCompletionHandler.h"
 #include "shell/savefile/SaveFileService.h"
+#include "support/ContentEdits.h"
 #include "support/TempFolder.h"
 
 using namespace Engine;
@@ -213,6 +217,37 @@ TEST_F(DelayedSpawn, ThePlayersSideComesAfterTheDelayAndNoEndIsJudgedBeforeIt) {
   Wait(1);
   EXPECT_FALSE(Shows("DEFEAT"));
   EXPECT_THAT(Results(), testing::IsEmpty());
+}
+
+/// The shipped content, but for the HUD, effects, crates and pickups containers, whose component is below the root.
+struct ContentWithContainersBelowTheRoot {
+  ContentWithContainersBelowTheRoot() {
+    std::filesystem::copy(HostOptions::ShippedContent(), folder.Path(), std::filesystem::copy_options::recursive);
+    PutTheBattlesContainersBelowANewRoot(folder);
+  }
+
+  TempFolder folder;
+};
+
+class ContainersBelowTheRoot : ContentWithContainersBelowTheRoot, public BattleFlow {
+ protected:
+  ContainersBelowTheRoot() : BattleFlow({.contentFolder = folder.Path()}) {}
+};
+
+TEST_F(ContainersBelowTheRoot, ServeTheBattleFromWhereTheyHoldTheirComponent) {
+  Start();
+  const auto& containers = context->Containers();
+  ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(Scene::Current().Find<Crate>()); }));
+  EXPECT_EQ(Scene::Current().Find<Crate>()->GetTransform().Parent(), containers.Crates.Get());
+  EXPECT_EQ(context->GetExplosionEffects()->GetTransform().Parent(), containers.Effects.Get());
+
+  Character& enemy = SpawnDummy();
+  EmptyCapsules();
+  Kill(enemy, Human());
+  Wait(0.3);
+  EXPECT_THAT(Scene::Current().FindAll<Bonus>(), testing::Not(testing::IsEmpty()));
+  Wait(1);
+  EXPECT_TRUE(Shows("VICTORY"));
 }
 
 TEST_F(BattleFlow, AMissionThatIsNoMissionFailsTheEntry) {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/Template.h"
+#include "engine/core/TypeName.h"
+
+namespace Engine {
+
+namespace Detail {
+/// "template with a T in it", as the start's check calls what a `TemplateHolding<T>` holds.
+std::string HoldingWanted(std::string_view typeName);
+}  // namespace Detail
+
+/// A field that holds a template with a `T` on its root or on an active object below it, where the code looks for it
+/// in each clone (`GetComponentInChildren`). In content it is the template's key, or a template written in place.
+template <typename T>
+class TemplateHolding {
+ public:
+  explicit operator bool() const { return static_cast<bool>(_template); }
+  const std::shared_ptr<ObjectTemplate>& GetAsset() const { return _template.GetAsset(); }
+
+  void ReadJson(const FieldReader& reader) {
+    _template = Detail::ReadTemplateField(reader, Holds, Detail::HoldingWanted(TypeName<T>()));
+  }
+  friend bool operator==(const TemplateHolding&, const TemplateHolding&) = default;
+
+  /// Whether a tree has a `T` where `GetComponentInChildren` finds one.
+  static bool Holds(SceneObject& root) { return static_cast<bool>(root.GetComponentInChildren<T>()); }
+
+ private:
+  Template<> _template;
+};
+
+namespace Detail {
+
+/// An `AssetReferenceTo<TemplateHolding<T>>` names a template with a `T` on its root or below it.
+template <typename T>
+struct ReferredKind<TemplateHolding<T>> {
+  static bool Fits(Asset& asset) {
+    auto* found = dynamic_cast<ObjectTemplate*>(&asset);
+    return found && TemplateHolding<T>::Holds(found->Root());
+  }
+  static std::string Wanted() { return HoldingWanted(TypeName<T>()); }
+};
+
+}  // namespace Detail
+
+}  // namespace Engine
