@@ -50,7 +50,6 @@ void OnEndSignal(int /*signal*/) {
 
 /// The run then ends by the same path as when the window is closed, so what is queued for the disk gets there.
 void CatchEndSignals() {
-  isAskedToEnd = false;
   struct sigaction action {};
   action.sa_handler = OnEndSignal;
   action.sa_flags = SA_RESTART;
@@ -123,6 +122,9 @@ void ShowApart(const MessageBox& show, const std::string& title, const std::stri
   if (box == 0) {
     setpgid(0, 0);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
+    // Out of the terminal's foreground, a word from SDL on standard error would otherwise stop the box for good
+    // where the terminal stops background writers.
+    std::signal(SIGTTOU, SIG_IGN);
     show(title, message);
     _exit(EXIT_SUCCESS);
   }
@@ -213,6 +215,9 @@ int RunInWindow(int argc, char** argv, std::function<void(TypeRegistry&)> regist
   HostOptions options;
   if (const auto status = options.Parse(argc, argv)) return *status;
 
+  // Each run in a process starts afresh.
+  isAskedToEnd = false;
+  isContentBroken = false;
   CatchEndSignals();
   try {
     const DataFolderLock lock(options.dataFolder);
