@@ -4,16 +4,14 @@
 #include "battle/input/InputHandler.h"
 #include "battle/joystick/JoyStick.h"
 #include "battle/waves/CapsulesSpawner.h"
-#include "campaign/rewardsscreen/RewardsScreenPayload.h"
 #include "debug/menu/OverlayDebugMenu.h"
-#include "dialogs/DialogLauncher.h"
 #include "dialogs/model/DialogService.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Json.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
-#include "workshop/gear/WorkshopTest.h"
+#include "game/ScreenTour.h"
 #include "workshop/inventory/InventoryConfigService.h"
 
 namespace Testing {
@@ -40,11 +38,9 @@ struct WayOut {
 
 void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
 
-class Leaving : public WorkshopTest, public testing::WithParamInterface<std::tuple<WayOut, int>> {
+class Leaving : public ScreenTour, public testing::WithParamInterface<std::tuple<WayOut, int>> {
  protected:
   Leaving() {
-    Give({"Railgun"}, 3);
-    Give({"GrudgeList"}, 3);
     for (const auto& page :
          game->Service<Feature::Inventory::InventoryConfigService>().Config().RobotSkillTree->Pages) {
       for (const auto& row : page->Rows) {
@@ -59,42 +55,6 @@ class Leaving : public WorkshopTest, public testing::WithParamInterface<std::tup
     const auto& save = MenuTest::Save();
     return Engine::ToJson(save.AppSettings).Dump() + Engine::ToJson(save.Inventory).Dump() +
            Engine::ToJson(save.GameProgress).Dump() + Engine::ToJson(save.DialogData).Dump();
-  }
-
-  void Go(const std::vector<std::string>& labels) {
-    for (const std::string& label : labels) {
-      if (label.starts_with("card ")) {
-        Pick(label.substr(5));
-        game->Wait(1.2);
-      } else if (label.starts_with("rewards")) {
-        ShowRewards(label == "rewards" ? 3 : 1);
-      } else if (label == "dialog") {
-        EnterBattle();
-        game->Service<Feature::Dialogs::DialogLauncher>().LaunchBattleSuccessRobotConversation(game->Navigation(),
-                                                                                               nullptr, -1, -1);
-        game->Until("DialogScreenState");
-        game->Wait(3);
-      } else {
-        Press(label);
-        if (game->State() == "DialogScreenState") game->Wait(3);  // The robot thinks before it speaks.
-      }
-    }
-  }
-
-  void EnterBattle() {
-    Press("PLAY");
-    Press("FIGHT");
-    game->Until("GameplayState");
-  }
-
-  /// From a battle, as its end does.
-  void ShowRewards(int pages) {
-    EnterBattle();
-    const auto payload = std::make_shared<Feature::RewardsScreen::RewardsScreenPayload>();
-    payload->Content = {.Money = 10, .IntelligencePoints = pages > 1 ? 5 : 0};
-    if (pages > 2) payload->Content.Blueprints = {{.Value = 3}};
-    game->Navigation().MoveToRewardsScreen(payload);
-    Arrive("RewardsScreenState");
   }
 
   /// The control with that text or object name.

@@ -52,10 +52,10 @@ void ForEachVisible(const std::function<void(T&, const Rect&)>& visit) {
   }
 }
 
-void ForEachVisibleText(const std::function<void(const Text&, std::string)>& visit) {
-  ForEachVisible<Text>([&](const Text& text, const Rect&) {
+void ForEachVisibleText(const std::function<void(const Text&, std::string, const Rect&)>& visit) {
+  ForEachVisible<Text>([&](const Text& text, const Rect& area) {
     if (text.Alpha() <= 0 || text.GetText().empty()) return;
-    visit(text, text.Style().colorTags ? TextLayout::WithoutTags(text.GetText()) : text.GetText());
+    visit(text, text.Style().colorTags ? TextLayout::WithoutTags(text.GetText()) : text.GetText(), area);
   });
 }
 
@@ -96,9 +96,17 @@ const std::string& VisibleControl::Label() const {
 
 std::vector<std::string> VisibleTexts() {
   std::vector<std::string> texts;
-  ForEachVisibleText([&](const Text&, std::string shown) { texts.push_back(std::move(shown)); });
+  ForEachVisibleText([&](const Text&, std::string shown, const Rect&) { texts.push_back(std::move(shown)); });
   ForEachGuiWidget([&](const GuiRenderer&, const Gui::Widget& widget) {
     if (!widget.text.empty()) texts.push_back(widget.text);
+  });
+  return texts;
+}
+
+std::vector<VisibleText> VisibleTextsWithAreas() {
+  std::vector<VisibleText> texts;
+  ForEachVisibleText([&](const Text& text, std::string shown, const Rect& area) {
+    texts.push_back({text.GetSceneObject(), std::move(shown), area});
   });
   return texts;
 }
@@ -110,7 +118,7 @@ std::vector<VisibleControl> VisibleControls() {
       controls.push_back({control.GetSceneObject(), {}, *point, control.IsInteractable()});
     }
   });
-  ForEachVisibleText([&](const Text& text, std::string shown) {
+  ForEachVisibleText([&](const Text& text, std::string shown, const Rect&) {
     Ref<Control> owner = text.GetComponentInParent<Control>();
     // A progress bar on a button is part of that button.
     while (owner && !owner->TakesPointer() && owner->GetSceneObject().Parent()) {

@@ -27,11 +27,22 @@ struct VisibleControl {
   bool isInteractable = true;
 };
 
+/// A text that is drawn on the screen.
+struct VisibleText {
+  Engine::Ref<Engine::SceneObject> object;
+  /// Without its tags.
+  std::string text;
+  /// What its letters take of the screen and of whatever clips them, in pixels from the bottom left.
+  Engine::Rect area;
+};
+
 /// Where an element's rectangle lies on the screen, in pixels from the bottom left.
 Engine::Rect ScreenRect(const Engine::UIElement& element);
 
 /// The texts that are drawn on the screen, from the back to the front and without their tags.
 std::vector<std::string> VisibleTexts();
+/// The same, with where each lies; from the back to the front.
+std::vector<VisibleText> VisibleTextsWithAreas();
 /// From the back to the front.
 std::vector<VisibleControl> VisibleControls();
 
