@@ -41,7 +41,7 @@ struct MeleeWeaponConfig {
   float Damage = 0;
   /// Deals blade damage rather than blunt.
   bool CanCut = false;
-  /// The wielder's protection from melee damage while the weapon is out.
+  /// The share of every melee hit that the wielder is spared for as long as it has this blade, drawn or not.
   float MeleeDamageAbsorbing = 0;
 };
 
