@@ -198,6 +198,7 @@ TEST_F(Storage, ADamagedSaveIsKeptAsideOnceAndOneReadInPartNeverLeavesItsPlace) 
       {"printf '{\"Inv' | gzip", false},
       {"printf '[]' | gzip", false},
       {R"(printf '{"Inventory":{"Money":5,"Items":[{"Shade":"teal"}]}}' | gzip)", true},
+      {R"(printf '{"Inventory":{"Money":5,"Items":[{}],"RobotSkills":[{}]}}' | gzip)", true},
   };
   for (const auto& [damage, isReadInPart] : cases) {
     Shell(damage + " > GameProgress.json");
@@ -210,8 +211,9 @@ TEST_F(Storage, ADamagedSaveIsKeptAsideOnceAndOneReadInPartNeverLeavesItsPlace) 
     EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << damage;
   }
   Shell("test $(cat GameProgress.json.damaged) = junk");
-  EXPECT_THAT(Files(), ElementsAre("GameProgress.json", "GameProgress.json.damaged", "GameProgress.json.damaged2",
-                                   "GameProgress.json.damaged3", "GameProgress.json.damaged4"));
+  EXPECT_THAT(Files(),
+              ElementsAre("GameProgress.json", "GameProgress.json.damaged", "GameProgress.json.damaged2",
+                          "GameProgress.json.damaged3", "GameProgress.json.damaged4", "GameProgress.json.damaged5"));
 }
 
 TEST_F(Storage, ADamagedSaveThatCannotBeKeptIsNotOverwritten) {
