@@ -142,6 +142,21 @@ TEST_F(Storage, WhereverAWriteFailsOrDiesOneWholeTextRemains) {
   }
 }
 
+TEST_F(Storage, WhereverAReplaceFailsNothingIsLeftBesideTheFile) {
+  for (int faultAt = 0;; ++faultAt) {
+    Shell("rm -f f* && printf old > f");
+    FaultyFiles files(faultAt, false);
+    try {
+      files.Replace(DataFolder() / "f", "new");
+    } catch (const Engine::IoError&) {
+      EXPECT_THAT(Files(), ElementsAre("f")) << faultAt;
+      continue;
+    }
+    Shell("test $(cat f) = new");
+    break;
+  }
+}
+
 TEST_F(Storage, OperationsRunByPriorityAndThenInOrderEvenIfTheirWaitIsCancelled) {
   Testing::LoggedLines log;
   PersistentStorage storage(true);
