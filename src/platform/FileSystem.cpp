@@ -113,8 +113,17 @@ void FileSystem::Replace(const Path& file, std::string_view bytes) {
   ThrowIfFailed(error, "make", file.parent_path());
 
   const Path temporary = file.string() + ".new";
-  Write(temporary, bytes);
-  Rename(temporary, file);
+  try {
+    Write(temporary, bytes);
+    Rename(temporary, file);
+  } catch (const std::exception&) {
+    // What a full disk took of it is of no use. That the write failed is the news, not whether this removal does.
+    try {
+      Remove(temporary);
+    } catch (const std::exception&) {
+    }
+    throw;
+  }
   SyncFolder(file.parent_path());
 }
 

@@ -37,7 +37,8 @@ class FileSystem {
   /// Makes the folder's renames and removals last.
   virtual void SyncFolder(const Path& folder);
 
-  /// Gives the file new bytes through a temporary one, so that it is always whole. Makes its folder if need be.
+  /// Gives the file new bytes through a temporary one, so that it is always whole. Makes its folder if need be. A
+  /// temporary file that cannot be written whole or put in place is removed, and the file left as it was.
   void Replace(const Path& file, std::string_view bytes);
 };
 

@@ -46,9 +46,15 @@ void Outbox::Flush() {
 void Outbox::Write(const std::string& lines) const {
   // Unlike the save, this is not worth holding up a frame for a sync.
   std::filesystem::create_directories(_file.parent_path());
+  std::error_code missing;
+  const std::uintmax_t whole = std::filesystem::file_size(_file, missing);
   const std::string_view lineBreak = EndsInMidLine(_file) ? "\n" : "";
-  if (!(std::ofstream(_file, std::ios::app) << lineBreak << lines << std::flush))
+  if (!(std::ofstream(_file, std::ios::app) << lineBreak << lines << std::flush)) {
+    // A full disk takes what fits. The lines go whole or not at all, or the next ones would be read as their tail.
+    std::error_code ignored;
+    std::filesystem::resize_file(_file, missing ? 0 : whole, ignored);
     throw IoError("Cannot write " + _file.string());
+  }
   if (std::filesystem::file_size(_file) <= kMostBytes) return;
 
   FileSystem files;

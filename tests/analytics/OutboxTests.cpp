@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <sstream>
 
 #include "analytics/consent/ConsentAnalytics.h"
@@ -165,7 +167,27 @@ TEST_F(Reports, TheOutboxKeepsItsNewestWholeLinesWithinItsBound) {
   EXPECT_THAT(text, testing::AllOf(testing::StartsWith("["), testing::HasSubstr("[4999,")));
 }
 
-TEST_F(Reports, ALineThatWasCutShortDoesNotSpoilTheNext) {
+/// Lets this process make no file longer than `bytes`, as a full disk would: a write takes what fits, and then fails.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : _signal(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &_before);
+    const rlimit limit{bytes, _before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &_before);
+    std::signal(SIGXFSZ, _signal);
+  }
+
+ private:
+  rlimit _before{};
+  void (*_signal)(int);
+};
+
+TEST_F(Reports, ALineThatWasCutShortOrDidNotFitDoesNotSpoilTheNext) {
   Start();
   _data.Write("outbox/test.jsonl", "[1]\n[2");
   Platform::Outbox outbox("test");
@@ -174,6 +196,19 @@ TEST_F(Reports, ALineThatWasCutShortDoesNotSpoilTheNext) {
     outbox.Flush();
   }
   EXPECT_EQ(_data.Read("outbox/test.jsonl"), "[1]\n[2\n[3]\n[4]\n");
+
+  // Far longer than the files that the game may be writing meanwhile, which the limit must spare.
+  const std::string before = Json(Json::Array{std::string(1 << 16, 'x')}).Dump() + '\n';
+  _data.Write("outbox/full.jsonl", before);
+  Platform::Outbox full("full");
+  {
+    const FileSizeLimit disk(before.size() + 5);
+    full.Add(Json::Array{std::string(100, 'y')});
+    full.Flush();
+  }
+  full.Add(Json::Array{5});
+  full.Flush();
+  EXPECT_EQ(_data.Read("outbox/full.jsonl"), before + "[5]\n");
 }
 
 TEST_F(Reports, ConsentIsNotAskedForUntilSomebodyStartsIt) {

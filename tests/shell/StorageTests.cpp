@@ -142,6 +142,21 @@ TEST_F(Storage, WhereverAWriteFailsOrDiesOneWholeTextRemains) {
   }
 }
 
+TEST_F(Storage, WhereverAReplaceFailsNothingIsLeftBesideTheFile) {
+  for (int faultAt = 0;; ++faultAt) {
+    Shell("rm -f f* && printf old > f");
+    FaultyFiles files(faultAt, false);
+    try {
+      files.Replace(DataFolder() / "f", "new");
+    } catch (const Engine::IoError&) {
+      EXPECT_THAT(Files(), ElementsAre("f")) << faultAt;
+      continue;
+    }
+    Shell("test $(cat f) = new");
+    break;
+  }
+}
+
 TEST_F(Storage, OperationsRunByPriorityAndThenInOrderEvenIfTheirWaitIsCancelled) {
   Testing::LoggedLines log;
   PersistentStorage storage(true);
@@ -198,6 +213,7 @@ TEST_F(Storage, ADamagedSaveIsKeptAsideOnceAndOneReadInPartNeverLeavesItsPlace) 
       {"printf '{\"Inv' | gzip", false},
       {"printf '[]' | gzip", false},
       {R"(printf '{"Inventory":{"Money":5,"Items":[{"Shade":"teal"}]}}' | gzip)", true},
+      {R"(printf '{"Inventory":{"Money":5,"Items":[{}],"RobotSkills":[{}]}}' | gzip)", true},
   };
   for (const auto& [damage, isReadInPart] : cases) {
     Shell(damage + " > GameProgress.json");
@@ -210,8 +226,9 @@ TEST_F(Storage, ADamagedSaveIsKeptAsideOnceAndOneReadInPartNeverLeavesItsPlace) 
     EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << damage;
   }
   Shell("test $(cat GameProgress.json.damaged) = junk");
-  EXPECT_THAT(Files(), ElementsAre("GameProgress.json", "GameProgress.json.damaged", "GameProgress.json.damaged2",
-                                   "GameProgress.json.damaged3", "GameProgress.json.damaged4"));
+  EXPECT_THAT(Files(),
+              ElementsAre("GameProgress.json", "GameProgress.json.damaged", "GameProgress.json.damaged2",
+                          "GameProgress.json.damaged3", "GameProgress.json.damaged4", "GameProgress.json.damaged5"));
 }
 
 TEST_F(Storage, ADamagedSaveThatCannotBeKeptIsNotOverwritten) {

@@ -63,8 +63,12 @@ class FieldReader {
   bool IsStrict() const { return _context.isStrict; }
 
   // The readers of the parts refer to this one, and must not outlive it.
-  FieldReader Member(std::string_view name) const { return {_value[name], *this, name, 0}; }
-  FieldReader Item(std::size_t index) const { return {_value.AsArray()->at(index), *this, {}, index}; }
+  FieldReader Member(std::string_view name) const { return {_value[name], *this, name, 0, false}; }
+  /// A member of a map, which is an item of it rather than a field.
+  FieldReader Entry(std::string_view key) const { return {_value[key], *this, key, 0, true}; }
+  FieldReader Item(std::size_t index) const { return {_value.AsArray()->at(index), *this, {}, index, true}; }
+  /// Whether the value is an item of a list or a map, rather than a field or a whole document.
+  bool IsItem() const { return _isItem; }
 
   /// The file, the object and the field.
   std::string Place() const;
@@ -110,8 +114,8 @@ class FieldReader {
                                    std::shared_ptr<Asset> current = nullptr) const;
 
  private:
-  FieldReader(const Json& value, const FieldReader& parent, std::string_view name, std::size_t index)
-      : _value(value), _context(parent._context), _parent(&parent), _name(name), _index(index) {}
+  FieldReader(const Json& value, const FieldReader& parent, std::string_view name, std::size_t index, bool isItem)
+      : _value(value), _context(parent._context), _parent(&parent), _name(name), _index(index), _isItem(isItem) {}
 
   std::string FieldPath() const;
   bool ReadNumbers(std::span<float> numbers) const;
@@ -121,6 +125,7 @@ class FieldReader {
   const FieldReader* _parent = nullptr;
   std::string_view _name;
   std::size_t _index = 0;
+  bool _isItem = false;
 };
 
 /// ` (did you mean "..."?)` when one of the candidates is close to the word, otherwise nothing.

@@ -47,9 +47,11 @@ void Detail::ReadRecord(void* record, Describer describe, std::string_view typeN
   describe(record, fieldsReader);
 
   if (!reader.IsStrict()) {
-    // Members that are all unknown make another thing, not this record with every field left out.
+    // Members that are all unknown make another thing, not this record with every field left out. So does no member
+    // at all in an item, which would otherwise stay in its list for good as a blank one, since a record is always
+    // written with its fields; a field that holds an empty object merely keeps its defaults.
     const auto isKnown = [&](const auto& member) { return std::ranges::find(known, member.first) != known.end(); };
-    if (!members->empty() && std::ranges::none_of(*members, isKnown)) {
+    if (members->empty() ? reader.IsItem() : std::ranges::none_of(*members, isKnown)) {
       reader.Expected(Format("an object with the fields of {0}", typeName));
     }
     return;

@@ -147,7 +147,8 @@ template <typename T>
 void ReadValue(T& value, const FieldReader& reader);
 
 /// Reads an item of a list or a map. False when the item itself is not of its kind, which a stored file leaves out
-/// rather than keep as a blank one; an item with an unfit field inside is kept, with the rest of it.
+/// rather than keep as a blank one (so is an empty object where a record is wanted); an item with an unfit field inside
+/// is kept, with the rest of it.
 template <typename T>
 bool ReadItem(T& item, const FieldReader& reader) {
   const std::size_t told = reader.SkippedCount();
@@ -199,7 +200,7 @@ void ReadValue(T& value, const FieldReader& reader) {
     const Json::Members* members = reader.Value().AsObject();
     if (!members) return reader.Expected("an object");
     for (const auto& member : *members) {
-      if (!ReadItem(value[member.first], reader.Member(member.first))) value.erase(member.first);
+      if (!ReadItem(value[member.first], reader.Entry(member.first))) value.erase(member.first);
     }
   } else if constexpr (kIs<T, Ref>) {
     using Target = std::remove_pointer_t<decltype(value.Get())>;
@@ -321,7 +322,8 @@ Json ToJson(const T& value) {
 /// Reads a stored file or a reply leniently: unknown members are skipped, and missing or unfit ones keep their values.
 /// Answers each unfit value, with the file (`file`) and the field, and what it should have been; a missing member is
 /// no fault. Null counts as unfit, except for an optional value, whose stored form it is where the value is absent. So
-/// does an object that holds members but none of its record's fields, which is another thing than that record.
+/// does an object that holds members but none of its record's fields, which is another thing than that record, and an
+/// empty object as an item of a list or a map; a field that holds an empty object keeps its fields' values.
 template <typename T>
 std::vector<SkippedValue> FromJson(const Json& json, T& value, std::string file = {}) {
   std::vector<SkippedValue> skipped;

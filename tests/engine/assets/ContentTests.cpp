@@ -193,6 +193,7 @@ TEST(StoredJson, WhatDoesNotFitKeepsItsDefaultAndIsToldWithItsPlace) {
       fields("ranges", ranges);
       fields("spans", spans);
       fields("whole", whole);
+      fields("blank", blank);
       fields("left", left);
     }
 
@@ -203,13 +204,16 @@ TEST(StoredJson, WhatDoesNotFitKeepsItsDefaultAndIsToldWithItsPlace) {
     std::vector<std::shared_ptr<Tuning::Range>> ranges;
     std::map<std::string, Tuning::Range> spans;
     Tuning::Range whole{.Min = 1, .Max = 2};
+    Tuning::Range blank{.Min = 1, .Max = 2};
     bool left = true;
   } stored;
   // Null is the stored form of an absent optional value, and nothing else; a member that is left out is no fault, and
-  // neither is an empty object. An object whose members are none of its record's fields is of another kind.
+  // neither is a field that holds an empty object. An object whose members are none of its record's fields is of
+  // another kind, and so is an empty object among items, which a record's stored form never is.
   EXPECT_THAT(Told(FromJson(Json::Parse(R"({"counts": {"a": 1, "b": "2"}, "best": null, "pair": [1, 1e39],
                                            "moods": [1, 7], "ranges": [null, {"Min": 1.5, "Max": 2}, {"Shade": "teal"},
-                                           {}], "spans": {"x": {"a": 1}, "y": {"Max": 5}}, "whole": {"a": 1}})"),
+                                           {}], "spans": {"x": {"a": 1}, "y": {"Max": 5}, "z": {}}, "whole": {"a": 1},
+                                           "blank": {}})"),
                             stored)),
               testing::ElementsAre(HasSubstr("counts.b: expected a whole number"),
                                    HasSubstr("pair[1]: expected a number, not 1e+39"),
@@ -217,13 +221,14 @@ TEST(StoredJson, WhatDoesNotFitKeepsItsDefaultAndIsToldWithItsPlace) {
                                    HasSubstr("ranges[0]: expected an object with the fields of"),
                                    HasSubstr("ranges[1].Min: expected a whole number"),
                                    HasSubstr(R"(ranges[2]: expected an object with the fields of Range, not {"Shade")"),
+                                   HasSubstr("ranges[3]: expected an object with the fields of Range, not {}"),
                                    HasSubstr("spans.x: expected an object with the fields of Range"),
+                                   HasSubstr("spans.z: expected an object with the fields of Range, not {}"),
                                    R"(whole: expected an object with the fields of Range, not {"a":1})"));
   // An item of a list or a map that is not of its kind is left out; one with an unfit field inside keeps the rest.
-  EXPECT_EQ(
-      ToJson(stored).Dump(),
-      R"({"counts":{"a":1},"best":null,"pair":[1.0,0.0],"moods":[1],"ranges":[{"Min":0,"Max":2},{"Min":0,"Max":9}],)"
-      R"("spans":{"y":{"Min":0,"Max":5}},"whole":{"Min":1,"Max":2},"left":true})");
+  EXPECT_EQ(ToJson(stored).Dump(),
+            R"({"counts":{"a":1},"best":null,"pair":[1.0,0.0],"moods":[1],"ranges":[{"Min":0,"Max":2}],)"
+            R"("spans":{"y":{"Min":0,"Max":5}},"whole":{"Min":1,"Max":2},"blank":{"Min":1,"Max":2},"left":true})");
 }
 
 }  // namespace
