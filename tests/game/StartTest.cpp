@@ -1,7 +1,8 @@
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -97,8 +98,6 @@ class Displays {
       {"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"SDL_VIDEODRIVER", {}}};
 };
 
-bool IsGone(pid_t process) { return kill(process, 0) != 0 && errno == ESRCH; }
-
 TEST(Start, IsRefusedOnStandardErrorAndWithADisplayInABoxOfItsOwn) {
   const Displays displays;
   const struct {
@@ -168,9 +167,43 @@ TEST(Start, IsRefusedOnStandardErrorAndWithADisplayInABoxOfItsOwn) {
   }
 }
 
-TEST(Start, AnEndSignalEndsARefusedStartAndTakesItsBoxDown) {
-  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-    SCOPED_TRACE(strsignal(signal));
+/// Reaps the process once it ends, within the time; none while it still runs.
+std::optional<int> Reaped(pid_t process, std::chrono::milliseconds time) {
+  for (auto waited = 0ms;; waited += 10ms) {
+    int status = 0;
+    if (waitpid(process, &status, WNOHANG) == process) return status;
+    if (waited >= time) return std::nullopt;
+    std::this_thread::sleep_for(10ms);
+  }
+}
+
+/// Whether no process of the group is left within the time, once those that come to this process are reaped.
+bool IsGroupGone(pid_t group, const pid_t (&members)[2], std::chrono::milliseconds time) {
+  for (auto waited = 0ms;; waited += 10ms) {
+    for (const pid_t member : members) waitpid(member, nullptr, WNOHANG);
+    if (kill(-group, 0) != 0 && errno == ESRCH) return true;
+    if (waited >= time) return false;
+    std::this_thread::sleep_for(10ms);
+  }
+}
+
+TEST(Start, ARefusedStartsBoxGoesWithTheGameHoweverTheGameEnds) {
+  const struct {
+    int signal;
+    /// As `nohup` starts the game for a hang-up, or a shell a background job for SIGINT: the game goes on, and is
+    /// then ended with SIGTERM.
+    bool isIgnored = false;
+    /// The game dies by the signal, as by a crash, and cannot take its box down itself.
+    bool isUncaught = false;
+  } cases[] = {
+      {SIGTERM}, {SIGINT}, {SIGHUP}, {SIGHUP, true}, {SIGINT, true}, {SIGKILL, false, true}, {SIGQUIT, false, true},
+  };
+  // What a game leaves behind comes to this process, as it would to init, to be seen and reaped.
+  int wasReaper = 0;
+  prctl(PR_GET_CHILD_SUBREAPER, &wasReaper);
+  prctl(PR_SET_CHILD_SUBREAPER, 1);
+  for (const auto& [signal, isIgnored, isUncaught] : cases) {
+    SCOPED_TRACE(std::string(strsignal(signal)) + (isIgnored ? ", ignored" : ""));
     const TempFolder data;
     data.Write("file", "x");
     const TempFolder shown;
@@ -189,34 +222,58 @@ TEST(Start, AnEndSignalEndsARefusedStartAndTakesItsBoxDown) {
       waitpid(box, nullptr, 0);
     };
 
-    std::atomic<bool> isEnded = false;
-    bool isRescued = false;
-    pid_t processes[2] = {0, 0};
-    std::thread user([&] {
-      while (shown.Read("up").empty()) std::this_thread::sleep_for(10ms);
-      std::istringstream(shown.Read("up")) >> processes[0] >> processes[1];
-      kill(getpid(), signal);
-      for (auto waited = 0ms; !isEnded && waited < 5s; waited += 10ms) std::this_thread::sleep_for(10ms);
-      // Lest a box that outlives the signal keep the test waiting.
-      if (!isEnded) {
-        isRescued = true;
-        for (const pid_t process : processes) {
-          if (process > 0) kill(process, SIGKILL);
-        }
-      }
-    });
-    std::vector<std::string> arguments{"cogspire", "--data-dir", (data.Path() / "file").string()};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    const int status = Engine::RunInWindow(static_cast<int>(argv.size()), argv.data(), Cogspire::RegisterGameTypes,
-                                           false, {.isSeen = [] { return true; }, .show = showUntilEnded});
-    isEnded = true;
-    user.join();
+    // The game in a process of its own, which a signal that it does not catch can end.
+    const pid_t game = fork();
+    if (game == 0) {
+      const rlimit noCore{};
+      setrlimit(RLIMIT_CORE, &noCore);
+      for (const int each : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(each, SIG_DFL);
+      if (isIgnored) std::signal(signal, SIG_IGN);
+      std::vector<std::string> arguments{"cogspire", "--data-dir", (data.Path() / "file").string()};
+      std::vector<char*> argv;
+      for (std::string& argument : arguments) argv.push_back(argument.data());
+      _exit(Engine::RunInWindow(static_cast<int>(argv.size()), argv.data(), Cogspire::RegisterGameTypes, false,
+                                {.isSeen = [] { return true; }, .show = showUntilEnded}));
+    }
+    ASSERT_GT(game, 0);
+    for (auto waited = 0ms; shown.Read("up").empty() && waited < 10s; waited += 10ms) {
+      std::this_thread::sleep_for(10ms);
+    }
+    pid_t box[2] = {0, 0};
+    std::istringstream(shown.Read("up")) >> box[0] >> box[1];
+    if (box[0] <= 0 || box[1] <= 0) {
+      kill(game, SIGKILL);
+      Reaped(game, 5s);
+      ADD_FAILURE() << "the box did not come up";
+      continue;
+    }
 
-    EXPECT_EQ(status, EXIT_FAILURE);
-    EXPECT_FALSE(isRescued);
-    for (const pid_t process : processes) EXPECT_TRUE(IsGone(process)) << process;
+    kill(game, signal);
+    std::optional<int> status;
+    if (isIgnored) {
+      status = Reaped(game, 300ms);
+      EXPECT_EQ(status, std::nullopt) << "the game ended at a signal that it was started to ignore";
+      EXPECT_FALSE(IsGroupGone(box[0], box, 0ms));
+      if (!status) kill(game, SIGTERM);
+    }
+    if (!status) status = Reaped(game, 5s);
+    if (!status) {
+      ADD_FAILURE() << "the game outlived the signal";
+      kill(game, SIGKILL);
+      status = Reaped(game, 5s);
+    }
+    if (isUncaught) {
+      EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == signal) << *status;
+    } else {
+      EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == EXIT_FAILURE) << *status;
+    }
+    if (!IsGroupGone(box[0], box, 2s)) {
+      ADD_FAILURE() << "the box outlived its game";
+      kill(-box[0], SIGKILL);
+      IsGroupGone(box[0], box, 1s);
+    }
   }
+  prctl(PR_SET_CHILD_SUBREAPER, wasReaper);
 }
 
 std::vector<std::string> Rows(const std::string& text) {

@@ -48,12 +48,23 @@ void OnEndSignal(int /*signal*/) {
   if (const pid_t group = boxGroup; group > 0) kill(-group, SIGKILL);
 }
 
+/// Has the signal end the run, unless the game was started to ignore it, as `nohup` starts it for a hang-up or a
+/// shell its background job for SIGINT. Answers how the signal was handled before.
+struct sigaction CatchEndSignal(int signal) {
+  struct sigaction was {};
+  sigaction(signal, nullptr, &was);
+  if (was.sa_handler != SIG_IGN) {
+    struct sigaction action {};
+    action.sa_handler = OnEndSignal;
+    action.sa_flags = SA_RESTART;
+    sigaction(signal, &action, nullptr);
+  }
+  return was;
+}
+
 /// The run then ends by the same path as when the window is closed, so what is queued for the disk gets there.
 void CatchEndSignals() {
-  struct sigaction action {};
-  action.sa_handler = OnEndSignal;
-  action.sa_flags = SA_RESTART;
-  for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+  for (const int signal : {SIGINT, SIGTERM}) CatchEndSignal(signal);
 }
 
 void RunFrames(Runtime& runtime, const Window& window) {
@@ -103,25 +114,48 @@ std::vector<std::string> Wrapped(std::string_view line, std::size_t columns) {
   }
 }
 
+/// What the kernel sends the box when the game has ended, whichever way.
+constexpr int kGameGone = SIGUSR1;
+
+void OnGameGone(int /*signal*/) { kill(0, SIGKILL); }
+
+/// In the box's process: its group, SDL's own process in it too, goes with the game however the game ends, even by a
+/// signal that it cannot catch or by a crash. A game that ended before the kernel was asked is seen in the parent
+/// that the box has then.
+void EndWithGame(pid_t game) {
+  struct sigaction gone {};
+  gone.sa_handler = OnGameGone;
+  sigaction(kGameGone, &gone, nullptr);
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, kGameGone);
+  sigprocmask(SIG_UNBLOCK, &signals, nullptr);
+  prctl(PR_SET_PDEATHSIG, kGameGone);
+  if (getppid() != game) OnGameGone(kGameGone);
+}
+
 /// Shows the box from a process of its own, in a process group of its own, and waits for it. An end signal, or a
-/// logout's hang-up, takes the group down meanwhile: SDL's box under X11 runs in a child that it waits for, and would
-/// outlive a process that only its parent was told to end. What is left of the group is reaped here, even where it
-/// outlives its parent.
+/// logout's hang-up, takes the group down meanwhile, and the group goes by itself when the game dies: SDL's box under
+/// X11 runs in a child that it waits for, and would outlive a process that only its parent was told to end. What is
+/// left of the group is reaped here, even where it outlives its parent.
 void ShowApart(const MessageBox& show, const std::string& title, const std::string& message) {
   std::fflush(stderr);
-  struct sigaction hangUp {};
-  struct sigaction wasHangUp {};
-  hangUp.sa_handler = OnEndSignal;
-  hangUp.sa_flags = SA_RESTART;
-  sigaction(SIGHUP, &hangUp, &wasHangUp);
+  const struct sigaction wasHangUp = CatchEndSignal(SIGHUP);
   int wasReaper = 0;
   prctl(PR_GET_CHILD_SUBREAPER, &wasReaper);
   prctl(PR_SET_CHILD_SUBREAPER, 1);
 
+  const pid_t game = getpid();
   const pid_t box = fork();
   if (box == 0) {
     setpgid(0, 0);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
+    EndWithGame(game);
+    // What the game ignores, the box ignores too.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+      struct sigaction was {};
+      sigaction(signal, nullptr, &was);
+      if (was.sa_handler != SIG_IGN) std::signal(signal, SIG_DFL);
+    }
     // Out of the terminal's foreground, a word from SDL on standard error would otherwise stop the box for good
     // where the terminal stops background writers.
     std::signal(SIGTTOU, SIG_IGN);
