@@ -173,6 +173,23 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
       {"a battle whose HUD, effects, crates and pickups containers hold their component below the root",
        [](const auto& copy) { copy.PutTheBattlesContainersBelowANewRoot(); },
        {}},
+      {"crates whose spawner is only on an inactive object",
+       [](const auto& copy) {
+         copy.Write("battle/objects/CratesSpawner.json",
+                    R"({"children": {"Spawner": {"active": false, "CratesSpawner": {"_cratePrefab": "Crate"}}}})");
+       },
+       {R"(battle/setups/RegularSetup.json: _gameplayPrefabs._gameplayPrefabs.CratesSpawner: expected a template with )"
+        R"(a CratesSpawner in it, not "CratesSpawner": the CratesSpawner that it holds is on "Spawner", an inactive )"
+        R"(object)"}},
+      {"damage numbers whose text is only below an inactive object",
+       [](const auto& copy) {
+         copy.Replace("battle/hud/DamageNumber.json", "\"children\": {\"Label\": {",
+                      "\"children\": {\"Hidden\": {\"active\": false, \"children\": {\"Label\": {");
+         copy.Replace("battle/hud/DamageNumber.json", "\"color\": \"action\"}}}", "\"color\": \"action\"}}}}}");
+       },
+       {R"(battle/hud/GameplayCanvas.json: DamageNumbers: DamageNumbers: _pool._template: expected a template with a )"
+        R"(Text in it, not "DamageNumber": the Text that it holds is on "Hidden/Label", below the inactive object )"
+        R"("Hidden")"}},
       {"an arena whose floor has no collider",
        [](const auto& copy) { copy.Replace("arenas/Arena.json", "\"ArenaFloor\"", "\"Bonus\""); },
        {R"(arenas/Arena.json: _floor: expected a template with a BoxCollider2D on its root, not "Bonus")"}},
