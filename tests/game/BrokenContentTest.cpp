@@ -266,6 +266,9 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
         R"(expected true or false, not "on")",
         R"(campaign/tutorial/RobotKit.json: Core: controller.layers[0].states.Call.clip.tracks.Picture:Image.color[0][1]: )"
         R"(expected a colour such as "#rrggbb", not 0.5)"}},
+      {"a clip value of two numbers for a field of one",
+       [](const auto& copy) { copy.Replace("campaign/modes/NewLocationClip.json", "[2.2, 1]", "[2.2, [1, 1]]"); },
+       {R"(campaign/modes/NewLocationClip.json: tracks.Visuals:CanvasGroup.alpha[1][1]: expected a number, not [1,1])"}},
       {"a key written twice in one object",
        [](const auto& copy) {
          copy.Replace("enemies/EnemyGunner.json", "\"BulletSpeed\": 18,",
