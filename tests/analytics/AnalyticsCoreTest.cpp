@@ -108,15 +108,21 @@ TEST_F(AnalyticsCore, ClosingBeforeTheReplayKeepsTheEvents) {
   EXPECT_TRUE(std::filesystem::exists(file));
 }
 
-TEST_F(AnalyticsCore, AFullQueueDropsTheOldestStoredEvents) {
-  for (int i = 0; i < 55; ++i) {
-    if (i == 45) PauseAndResume();
-    Track(std::to_string(i));
+TEST_F(AnalyticsCore, AFullQueueOrStoreDropsTheOldestEvents) {
+  // 45 events are stored, and 10 more wait in the queue when it takes them back, or are stored after them.
+  for (const bool storesAll : {false, true}) {
+    SCOPED_TRACE(storesAll ? "stored" : "queued");
+    Compose();
+    for (int i = 0; i < 55; ++i) {
+      if (i == 45) PauseAndResume();
+      Track(std::to_string(i));
+    }
+    if (storesAll) PauseAndResume();
+    Start();
+    ASSERT_EQ(proxy.events.size(), 50u);
+    EXPECT_EQ(proxy.events.front(), "5");
+    EXPECT_EQ(proxy.events.back(), "54");
   }
-  Start();
-  ASSERT_EQ(proxy.events.size(), 50u);
-  EXPECT_EQ(proxy.events.front(), "5");
-  EXPECT_EQ(proxy.events.back(), "54");
 }
 
 TEST_F(AnalyticsCore, AFailedWriteKeepsTheEventsInFront) {

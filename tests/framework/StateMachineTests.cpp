@@ -123,6 +123,15 @@ TEST_F(StateMachineTest, DuringATransitionARepeatIsDroppedAndAnotherTriggerWaits
   EXPECT_EQ(_script.steps, "exitA disposeA enterB runB exitB disposeB enterC runC ");
 }
 
+TEST_F(StateMachineTest, DuringATransitionATriggerThatWaitsAlreadyIsDropped) {
+  _script.framesToEnter = 2;
+  _machine.Start().Forget();
+  // B leads to B, so a second B that waited would be served too.
+  for (const Go trigger : {Go::ToB, Go::ToB}) _machine.Fire(trigger).Forget();
+  RunFrames(10);
+  EXPECT_EQ(_script.steps, "enterA runA exitA disposeA enterB runB ");
+}
+
 TEST_F(StateMachineTest, AStateMayLeaveOrEndTheMachineFromItsOwnRun) {
   Start();
   _script.onRun = [this](char state) {

@@ -173,6 +173,23 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
       {"a battle whose HUD, effects, crates and pickups containers hold their component below the root",
        [](const auto& copy) { copy.PutTheBattlesContainersBelowANewRoot(); },
        {}},
+      {"crates whose spawner is only on an inactive object",
+       [](const auto& copy) {
+         copy.Write("battle/objects/CratesSpawner.json",
+                    R"({"children": {"Spawner": {"active": false, "CratesSpawner": {"_cratePrefab": "Crate"}}}})");
+       },
+       {R"(battle/setups/RegularSetup.json: _gameplayPrefabs._gameplayPrefabs.CratesSpawner: expected a template with )"
+        R"(a CratesSpawner in it, not "CratesSpawner": the CratesSpawner that it holds is on "Spawner", an inactive )"
+        R"(object)"}},
+      {"damage numbers whose text is only below an inactive object",
+       [](const auto& copy) {
+         copy.Replace("battle/hud/DamageNumber.json", "\"children\": {\"Label\": {",
+                      "\"children\": {\"Hidden\": {\"active\": false, \"children\": {\"Label\": {");
+         copy.Replace("battle/hud/DamageNumber.json", "\"color\": \"action\"}}}", "\"color\": \"action\"}}}}}");
+       },
+       {R"(battle/hud/GameplayCanvas.json: DamageNumbers: DamageNumbers: _pool._template: expected a template with a )"
+        R"(Text in it, not "DamageNumber": the Text that it holds is on "Hidden/Label", below the inactive object )"
+        R"("Hidden")"}},
       {"an arena whose floor has no collider",
        [](const auto& copy) { copy.Replace("arenas/Arena.json", "\"ArenaFloor\"", "\"Bonus\""); },
        {R"(arenas/Arena.json: _floor: expected a template with a BoxCollider2D on its root, not "Bonus")"}},
@@ -249,6 +266,9 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
         R"(expected true or false, not "on")",
         R"(campaign/tutorial/RobotKit.json: Core: controller.layers[0].states.Call.clip.tracks.Picture:Image.color[0][1]: )"
         R"(expected a colour such as "#rrggbb", not 0.5)"}},
+      {"a clip value of two numbers for a field of one",
+       [](const auto& copy) { copy.Replace("campaign/modes/NewLocationClip.json", "[2.2, 1]", "[2.2, [1, 1]]"); },
+       {R"(campaign/modes/NewLocationClip.json: tracks.Visuals:CanvasGroup.alpha[1][1]: expected a number, not [1,1])"}},
       {"a key written twice in one object",
        [](const auto& copy) {
          copy.Replace("enemies/EnemyGunner.json", "\"BulletSpeed\": 18,",

@@ -61,10 +61,10 @@ std::string FieldReader::PlaceInFile() const {
 
 void FieldReader::Fail(std::string_view reason) const { throw ContentError(Fault(std::string(reason))); }
 
-void FieldReader::Expected(std::string_view what) const {
+void FieldReader::Expected(std::string_view what, std::string_view why) const {
   constexpr std::size_t kLongestQuote = 60;
   std::string found = _value.Dump().substr(0, kLongestQuote);
-  if (IsStrict()) Fail(Format("expected {0}, not {1}", what, found));
+  if (IsStrict()) Fail(Format("expected {0}, not {1}{2}", what, found, why.empty() ? "" : Format(": {0}", why)));
   if (_context.skipped) _context.skipped->push_back({_context.file, FieldPath(), std::string(what), std::move(found)});
 }
 

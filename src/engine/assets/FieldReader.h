@@ -79,8 +79,9 @@ class FieldReader {
   /// Throws a `ContentError` of `Fault(reason)`.
   [[noreturn]] void Fail(std::string_view reason) const;
   /// Says what the value should have been, as in "a number": fails when strict, and otherwise notes the value as
-  /// skipped. Null is a value of the wrong kind like any other: a field that is left out is never read at all.
-  void Expected(std::string_view what) const;
+  /// skipped. Null is a value of the wrong kind like any other: a field that is left out is never read at all. A
+  /// strict fault ends with `why`, where it is given.
+  void Expected(std::string_view what, std::string_view why = {}) const;
   /// How many values have been skipped so far; always 0 when strict.
   std::size_t SkippedCount() const { return _context.skipped ? _context.skipped->size() : 0; }
   /// Whether this value itself, rather than one inside it, has been skipped since there were `count`.

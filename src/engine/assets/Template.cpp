@@ -8,20 +8,27 @@
 
 namespace Engine::Detail {
 
+namespace {
+
+std::string WhereHidden(HiddenIn hidden, SceneObject& root) { return hidden ? hidden(root) : std::string(); }
+
+}  // namespace
+
 std::shared_ptr<ObjectTemplate> ReadTemplateField(const FieldReader& reader, bool (*fits)(SceneObject& root),
-                                                  std::string_view wanted) {
+                                                  std::string_view wanted, HiddenIn hidden) {
   std::shared_ptr<ObjectTemplate> asset;
   reader.Into(asset);
-  if (asset && !fits(asset->Root())) reader.Expected(WithArticle(wanted));
+  if (asset && !fits(asset->Root())) reader.Expected(WithArticle(wanted), WhereHidden(hidden, asset->Root()));
   return asset;
 }
 
 void CheckTemplateKind(Fields& fields, std::string_view name, ObjectTemplate* asset, bool (*fits)(Asset&),
-                       std::string (*wanted)()) {
+                       std::string (*wanted)(), HiddenIn hidden) {
   if (!fields.IsValidating() || !asset || fits(*asset)) return;
-  const std::string& key = asset->Key();
-  fields.Check(false, Format("{0}: expected {1}{2}", name, WithArticle(wanted()),
-                             key.empty() ? std::string() : Format(", not \"{0}\"", key)));
+  std::string fault = Format("{0}: expected {1}", name, WithArticle(wanted()));
+  if (!asset->Key().empty()) fault += Format(", not \"{0}\"", asset->Key());
+  if (const std::string where = WhereHidden(hidden, asset->Root()); !where.empty()) fault += ": " + where;
+  fields.Check(false, fault);
 }
 
 Object& InstantiateObject(const Object& original, const SceneObject& tree, const Placement& placement) {

@@ -33,8 +33,11 @@ namespace Detail {
 template <typename T>
 struct ReferredKind;
 
+/// For a tree that does not fit: where it holds what is wanted all the same, out of the code's sight, as a fault says
+/// it; empty if it does not.
+using HiddenIn = std::string (*)(SceneObject& root);
 std::shared_ptr<ObjectTemplate> ReadTemplateField(const FieldReader& reader, bool (*fits)(SceneObject& root),
-                                                  std::string_view wanted);
+                                                  std::string_view wanted, HiddenIn hidden = nullptr);
 }  // namespace Detail
 
 /// A field that holds a template with a `T` on its root, and keeps it loaded. In content it is the template's key, or a
@@ -87,10 +90,11 @@ struct ReferredKind<Template<T>> {
       return "template with " + WithArticle(TypeName<T>()) + " on its root";
     }
   }
+  static constexpr HiddenIn Hidden = nullptr;
 };
 
 void CheckTemplateKind(Fields& fields, std::string_view name, ObjectTemplate* asset, bool (*fits)(Asset&),
-                       std::string (*wanted)());
+                       std::string (*wanted)(), HiddenIn hidden);
 
 }  // namespace Detail
 
@@ -100,7 +104,7 @@ void CheckTemplateKind(Fields& fields, std::string_view name, ObjectTemplate* as
 template <typename Kind>
 void CheckTemplateKind(Fields& fields, std::string_view name, const std::shared_ptr<ObjectTemplate>& asset) {
   Detail::CheckTemplateKind(fields, name, asset.get(), Detail::ReferredKind<Kind>::Fits,
-                            Detail::ReferredKind<Kind>::Wanted);
+                            Detail::ReferredKind<Kind>::Wanted, Detail::ReferredKind<Kind>::Hidden);
 }
 
 /// Where a new object goes. Without a position and a rotation, which are in the world, it keeps its local pose.

@@ -11,6 +11,8 @@ namespace Engine {
 namespace Detail {
 /// "template with a T in it", as the start's check calls what a `TemplateHolding<T>` holds.
 std::string HoldingWanted(std::string_view typeName);
+/// Where `holder`, whose `typeName` the code passes over, stands: on an inactive object or below one, for a fault.
+std::string HiddenHolding(const SceneObject& holder, std::string_view typeName);
 }  // namespace Detail
 
 /// A field that holds a template with a `T` on its root or on an active object below it, where the code looks for it
@@ -22,12 +24,18 @@ class TemplateHolding {
   const std::shared_ptr<ObjectTemplate>& GetAsset() const { return _template.GetAsset(); }
 
   void ReadJson(const FieldReader& reader) {
-    _template = Detail::ReadTemplateField(reader, Holds, Detail::HoldingWanted(TypeName<T>()));
+    _template = Detail::ReadTemplateField(reader, Holds, Detail::HoldingWanted(TypeName<T>()), Hidden);
   }
   friend bool operator==(const TemplateHolding&, const TemplateHolding&) = default;
 
   /// Whether a tree has a `T` where `GetComponentInChildren` finds one.
   static bool Holds(SceneObject& root) { return static_cast<bool>(root.GetComponentInChildren<T>()); }
+  /// For a tree in which `Holds` finds no `T`: where its `T` on an inactive object, or below one, is, as a fault says
+  /// it. Empty for a tree without any.
+  static std::string Hidden(SceneObject& root) {
+    const Ref<T> hidden = root.GetComponentInChildren<T>(IncludeInactive::Yes);
+    return hidden ? Detail::HiddenHolding(hidden->GetSceneObject(), TypeName<T>()) : std::string();
+  }
 
  private:
   Template<> _template;
@@ -43,6 +51,7 @@ struct ReferredKind<TemplateHolding<T>> {
     return found && TemplateHolding<T>::Holds(found->Root());
   }
   static std::string Wanted() { return HoldingWanted(TypeName<T>()); }
+  static std::string Hidden(SceneObject& root) { return TemplateHolding<T>::Hidden(root); }
 };
 
 }  // namespace Detail
