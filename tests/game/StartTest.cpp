@@ -249,6 +249,8 @@ TEST(Start, ARefusedStartsBoxGoesWithTheGameHoweverTheGameEnds) {
     }
 
     kill(game, signal);
+    // What the game was started to ignore, its box ignores too, even where the signal comes to the box's own group.
+    if (isIgnored) kill(-box[0], signal);
     std::optional<int> status;
     if (isIgnored) {
       status = Reaped(game, 300ms);
