@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -177,6 +178,15 @@ std::optional<int> Reaped(pid_t process, std::chrono::milliseconds time) {
   }
 }
 
+/// The state letter of the process, as `ps` shows it; none once it is gone.
+char State(pid_t process) {
+  std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const std::size_t end = line.rfind(')');
+  return end != std::string::npos && end + 2 < line.size() ? line[end + 2] : '\0';
+}
+
 /// Whether no process of the group is left within the time, once those that come to this process are reaped.
 bool IsGroupGone(pid_t group, const pid_t (&members)[2], std::chrono::milliseconds time) {
   for (auto waited = 0ms;; waited += 10ms) {
@@ -195,15 +205,25 @@ TEST(Start, ARefusedStartsBoxGoesWithTheGameHoweverTheGameEnds) {
     bool isIgnored = false;
     /// The game dies by the signal, as by a crash, and cannot take its box down itself.
     bool isUncaught = false;
+    /// The box's process is stopped before the game dies, and its group is then hung up by the kernel as orphaned.
+    bool isBoxStopped = false;
   } cases[] = {
-      {SIGTERM}, {SIGINT}, {SIGHUP}, {SIGHUP, true}, {SIGINT, true}, {SIGKILL, false, true}, {SIGQUIT, false, true},
+      {SIGTERM},
+      {SIGINT},
+      {SIGHUP},
+      {SIGHUP, true},
+      {SIGINT, true},
+      {SIGKILL, false, true},
+      {SIGQUIT, false, true},
+      {SIGKILL, false, true, true},
   };
   // What a game leaves behind comes to this process, as it would to init, to be seen and reaped.
   int wasReaper = 0;
   prctl(PR_GET_CHILD_SUBREAPER, &wasReaper);
   prctl(PR_SET_CHILD_SUBREAPER, 1);
-  for (const auto& [signal, isIgnored, isUncaught] : cases) {
-    SCOPED_TRACE(std::string(strsignal(signal)) + (isIgnored ? ", ignored" : ""));
+  for (const auto& [signal, isIgnored, isUncaught, isBoxStopped] : cases) {
+    SCOPED_TRACE(std::string(strsignal(signal)) + (isIgnored ? ", ignored" : "") +
+                 (isBoxStopped ? ", the box stopped" : ""));
     const TempFolder data;
     data.Write("file", "x");
     const TempFolder shown;
@@ -225,6 +245,9 @@ TEST(Start, ARefusedStartsBoxGoesWithTheGameHoweverTheGameEnds) {
     // The game in a process of its own, which a signal that it does not catch can end.
     const pid_t game = fork();
     if (game == 0) {
+      // In a session of its own, which the process that its box then comes to is outside of, as init is outside a
+      // terminal's or a desktop's.
+      setsid();
       const rlimit noCore{};
       setrlimit(RLIMIT_CORE, &noCore);
       for (const int each : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(each, SIG_DFL);
@@ -248,7 +271,13 @@ TEST(Start, ARefusedStartsBoxGoesWithTheGameHoweverTheGameEnds) {
       continue;
     }
 
+    if (isBoxStopped) {
+      kill(box[0], SIGSTOP);
+      for (auto waited = 0ms; State(box[0]) != 'T' && waited < 5s; waited += 10ms) std::this_thread::sleep_for(10ms);
+    }
     kill(game, signal);
+    // What the game was started to ignore, its box ignores too, even where the signal comes to the box's own group.
+    if (isIgnored) kill(-box[0], signal);
     std::optional<int> status;
     if (isIgnored) {
       status = Reaped(game, 300ms);

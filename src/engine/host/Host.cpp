@@ -150,11 +150,13 @@ void ShowApart(const MessageBox& show, const std::string& title, const std::stri
   if (box == 0) {
     setpgid(0, 0);
     EndWithGame(game);
-    // What the game ignores, the box ignores too.
+    // What the game ignores, the box ignores too. Else a hang-up is the game gone: when the game dies while the box's
+    // process is stopped, the kernel hangs up the group that it leaves orphaned and wakes it, and the hang-up is taken
+    // before the death signal, which would find the process ended by it and SDL's child left on the screen.
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
       struct sigaction was {};
       sigaction(signal, nullptr, &was);
-      if (was.sa_handler != SIG_IGN) std::signal(signal, SIG_DFL);
+      if (was.sa_handler != SIG_IGN) std::signal(signal, signal == SIGHUP ? OnGameGone : SIG_DFL);
     }
     // Out of the terminal's foreground, a word from SDL on standard error would otherwise stop the box for good
     // where the terminal stops background writers.
