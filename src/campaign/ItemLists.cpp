@@ -38,7 +38,7 @@ ContentFault FileOf(const Engine::Asset& asset) {
 template <typename Part>
 void CheckPart(const ItemListsCheck& check, const std::shared_ptr<Part>& part, const ContentFault& holder,
                std::string_view name, void (*checkPart)(const ItemListsCheck&, const Part&, const ContentFault&)) {
-  if (part) checkPart(check, *part, ItemListsCheck::PlaceOf(*part, holder, name));
+  if (part) checkPart(check, *part, ItemListsCheck::WrittenAt(*part, holder, name));
 }
 
 void CheckRewards(const ItemListsCheck& check, const std::vector<Rewards::SingleRewardConfig>& rewards,
@@ -52,7 +52,7 @@ void CheckRewards(const ItemListsCheck& check, const std::vector<Rewards::Single
 void CheckCampaign(const ItemListsCheck& check, const Missions::CampaignConfig& campaign, const ContentFault& at) {
   for (std::size_t c = 0; c < campaign.Chapters.size(); ++c) {
     const Missions::CampaignChapterConfig& chapter = *campaign.Chapters[c];
-    const ContentFault chapterAt = ItemListsCheck::PlaceOf(chapter, at, Format("Chapters[{0}]", c));
+    const ContentFault chapterAt = ItemListsCheck::WrittenAt(chapter, at, Format("Chapters[{0}]", c));
     CheckRewards(check, chapter.RewardsPerDefeatedEnemy, chapterAt, "RewardsPerDefeatedEnemy");
     for (std::size_t m = 0; m < chapter.Missions.size(); ++m) {
       CheckRewards(check, chapter.Missions[m].Rewards, chapterAt, Format("Missions[{0}].Rewards", m));

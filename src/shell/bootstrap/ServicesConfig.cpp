@@ -19,8 +19,8 @@ void ServicesConfig::Describe(Engine::Fields& fields) {
   if (!fields.IsValidating() || !InventoryConfig || !Engine::AssetLibrary::Current().IsChecking()) return;
   const Engine::ContentFault here{.file =
                                       Engine::AssetLibrary::Current().FileOf(BootstrapState::ServicesConfigKey.name)};
-  const Inventory::ItemListsCheck check(fields, *InventoryConfig,
-                                        Inventory::ItemListsCheck::PlaceOf(*InventoryConfig, here, "InventoryConfig"));
+  const Inventory::ItemListsCheck check(
+      fields, *InventoryConfig, Inventory::ItemListsCheck::WrittenAt(*InventoryConfig, here, "InventoryConfig"));
   Campaign::CheckItemLists(check);
 }
 

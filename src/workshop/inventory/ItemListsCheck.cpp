@@ -21,7 +21,8 @@ ItemListsCheck::ItemListsCheck(Engine::Fields& fields, const InventoryConfig& ca
   }
 
   if (!catalogue.Abilities) return;
-  const ContentFault icons = Below(PlaceOf(*catalogue.Abilities, _at, "Abilities"), "InventoryAbilitiesData.Abilities");
+  const ContentFault icons =
+      Below(WrittenAt(*catalogue.Abilities, _at, "Abilities"), "InventoryAbilitiesData.Abilities");
   const std::vector<InventoryAbilityDescription>& abilities = catalogue.Abilities->InventoryAbilitiesData.Abilities;
   for (const auto& [ability, items] : AddedAbilities()) {
     if (std::ranges::find(abilities, ability, &InventoryAbilityDescription::Type) != abilities.end()) continue;
@@ -63,7 +64,7 @@ void ItemListsCheck::Refuse(ContentFault at, std::string whatIsWrong) const {
   _fields.RefuseAt(at);
 }
 
-ContentFault ItemListsCheck::PlaceOf(const Engine::Asset& asset, const ContentFault& holder, std::string_view path) {
+ContentFault ItemListsCheck::WrittenAt(const Engine::Asset& asset, const ContentFault& holder, std::string_view path) {
   if (asset.Key().empty()) return Below(holder, path);
   return {.file = Engine::AssetLibrary::Current().FileOf(asset.Key())};
 }

@@ -38,8 +38,8 @@ class ItemListsCheck {
   void Refuse(Engine::ContentFault at, std::string whatIsWrong) const;
 
   /// Where `asset` is written: its own file, or, written in place, `holder`'s at `path` below the holder's place.
-  static Engine::ContentFault PlaceOf(const Engine::Asset& asset, const Engine::ContentFault& holder,
-                                      std::string_view path);
+  static Engine::ContentFault WrittenAt(const Engine::Asset& asset, const Engine::ContentFault& holder,
+                                        std::string_view path);
   /// `path` below the place of `at`, in its file.
   static Engine::ContentFault Below(const Engine::ContentFault& at, std::string_view path);
   /// How a list names the item: by its key, or by its ID for one written in place.
