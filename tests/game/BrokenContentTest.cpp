@@ -361,6 +361,76 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
       {"a negative cost of a skill",
        [](const auto& copy) { copy.Replace("config/skills/SkillRowArms.json", "\"Cost\": 10", "\"Cost\": -10"); },
        {"config/skills/SkillRowArms.json: Skills[0]: Cost must not be negative: 0 makes the skill free"}},
+      {"items that a chapter's and a location's rewards and an AI module's line name, but that are not among the items",
+       [](const auto& copy) {
+         const char* items = "config/inventory/InventoryConfig.json";
+         copy.Replace(items, "\"ItemPowerHammer\", \"ItemBlinkBand\", ", "\"ItemPowerHammer\", ");
+         copy.Replace(items, "\"ItemScrapMagnet\", \"ItemGrudgeList\", ", "\"ItemScrapMagnet\", ");
+       },
+       {R"(config/campaign/ChapterDuskDistrict.json: Missions[0].Rewards[4].Item: "ItemBlinkBand" is not in Items of )"
+        R"("InventoryConfig", the items that the game knows: add it there)",
+        R"(config/campaign/ItemsResolverConfig.json: AIModules.ModulesInfo[3].ItemConfig: "ItemGrudgeList" is not in )"
+        R"(Items of "InventoryConfig", the items that the game knows: add it there)",
+        R"(config/campaign/LocationCoolantWorks.json: Missions[1].Rewards[3].Item: "ItemGrudgeList" is not in Items of )"
+        R"("InventoryConfig", the items that the game knows: add it there)"}},
+      {"an item of the starting inventory and of a bounty that is not among the items",
+       [](const auto& copy) {
+         copy.Replace("config/inventory/InventoryConfig.json", "\"ItemMinigun\", \"ItemWrench\", ",
+                      "\"ItemMinigun\", ");
+         copy.Replace("config/campaign/LocationCoolantWorks.json", "\"RewardsPerDefeatedEnemy\": [",
+                      "\"RewardsPerDefeatedEnemy\": [{\"Type\": \"Money\", \"Item\": \"ItemWrench\"}, ");
+       },
+       {R"(config/campaign/LocationCoolantWorks.json: RewardsPerDefeatedEnemy[0].Item: "ItemWrench" is not in Items of )"
+        R"("InventoryConfig", the items that the game knows: add it there)",
+        R"(config/inventory/InventoryConfig.json: InitialInventoryContent.Items[5].Item: "ItemWrench" is not in Items )"
+        R"(of "InventoryConfig", the items that the game knows: add it there)"}},
+      {"an AI module without its line, and an ability that two items add without its template and its icon",
+       [](const auto& copy) {
+         copy.Replace("config/campaign/ItemsResolverConfig.json",
+                      R"({"ItemConfig": "ItemSilverTongue", "Template": "ModuleHijacker"},)", "");
+         copy.Replace("config/campaign/ItemsResolverConfig.json",
+                      R"({"AbilityType": "Grenade", "Template": "AbilityGrenade"},)", "");
+         copy.Replace("config/inventory/InventoryConfig.json",
+                      R"({"Type": "Grenade", "Icon": "art/icons/abilities/Grenade.svg"},)", "");
+       },
+       {R"(config/campaign/ItemsResolverConfig.json: AIModules.ModulesInfo: "ItemSilverTongue", an AI module, has no )"
+        R"(line here, and would do nothing in battle: add {"ItemConfig": "ItemSilverTongue", "Template": "Module…"}, )"
+        R"(its template from modules)",
+        R"(config/campaign/ItemsResolverConfig.json: Abilities.AbilitiesInfo: the ability Grenade of "ItemBoomBangle" )"
+        R"(and "ItemBlastPick" has no line here, and would do nothing in battle: add {"AbilityType": "Grenade", )"
+        R"("Template": "Ability…"}, its template from abilities)",
+        R"(config/inventory/InventoryConfig.json: Abilities.InventoryAbilitiesData.Abilities: the ability Grenade of )"
+        R"("ItemBoomBangle" and "ItemBlastPick" has no icon here: add {"Type": "Grenade", "Icon": "….svg"})"}},
+      {"shares above 1 and below 0, and a pull above 1",
+       [](const auto& copy) {
+         copy.Replace("config/gear/PowerHammerConfig.json", "\"MeleeDamageAbsorbing\": 0.35",
+                      "\"MeleeDamageAbsorbing\": 1.5");
+         copy.Replace("config/campaign/GameplayDefaults.json", "\"TargetVelocityUsage\": 0.1",
+                      "\"TargetVelocityUsage\": 2");
+         copy.Replace("brains/GhostBrain.json", "\"_transparency\": 0.2", "\"_transparency\": -0.2");
+         copy.Replace("brains/SwarmBrain.json", "\"_accuracyModifier\": 0.4", "\"_accuracyModifier\": 1.4");
+       },
+       {"brains/GhostBrain.json: GhostBehaviour: _transparency must be from 0 to 1: it is the opacity of the ghost's "
+        "pictures while it is unseen",
+        "brains/SwarmBrain.json: SwarmBehaviour: _accuracyModifier must be from 0 to 1: 1 flies straight, 0 wobbles up "
+        "to 90 degrees",
+        "config/campaign/GameplayDefaults.json: MainCharacterMovementConfig: TargetVelocityUsage must be from 0 to 1: "
+        "it "
+        "is the share of the gap to TargetVelocity closed each step",
+        "config/gear/PowerHammerConfig.json: Config: MeleeDamageAbsorbing must be from 0 to 1: it is the share of a "
+        "blow that the wielder is spared"}},
+      {"an inertia above 1, aiming points above 100 and a negative extra share of a module",
+       [](const auto& copy) {
+         copy.Replace("enemies/Enemy.json", "\"Inertia\": 0.9", "\"Inertia\": 1.1");
+         copy.Replace("enemies/EnemySniper.json", "\"AimingPoints\": 98", "\"AimingPoints\": 120");
+         copy.Replace("modules/ModuleWeaponCharger.json", "\"_extraDamageMultiplier\": 3",
+                      "\"_extraDamageMultiplier\": -3");
+       },
+       {"enemies/Enemy.json: _config: Movement: Inertia must be from 0 to 1: it is the share of the speed kept each "
+        "step",
+        "enemies/EnemySniper.json: _config: Behaviour: AimingPoints must be at most 100: 100 aims true",
+        "modules/ModuleWeaponCharger.json: WeaponChargerAIModule: _extraDamageMultiplier must not be negative: it is "
+        "the share of the damage that a charged hit adds, and 0 adds nothing"}},
       {"a background that is not XML",
        [](const auto& copy) { copy.Write("art/backgrounds/DuskDistrict.svg", "<svg><<<not xml"); },
        {"art/backgrounds/DuskDistrict.svg: this is not well-formed XML: line 1: '<' where a name should be"}},

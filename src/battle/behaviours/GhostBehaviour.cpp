@@ -30,6 +30,8 @@ void GhostBehaviour::Describe(Fields& fields) {
   fields("_appearExtraDamageTakenDuration", _appearExtraDamageTakenDuration);
   fields("_behaviour", _behaviour).OrFromSameObject().Required();
   fields("_fx", _fx).Required();
+  fields.Check(_transparency >= 0 && _transparency <= 1,
+               "_transparency must be from 0 to 1: it is the opacity of the ghost's pictures while it is unseen");
 }
 
 void GhostBehaviour::OnStart() { _character = _behaviour->GetCharacter(); }

@@ -30,6 +30,8 @@ void SwarmBehaviour::Describe(Fields& fields) {
   fields("_reactionDelay", _reactionDelay);
   fields("_obstaclesLayerMask", _obstaclesLayerMask);
   fields("_randomSpeedRange", _randomSpeedRange);
+  fields.Check(_accuracyModifier >= 0 && _accuracyModifier <= 1,
+               "_accuracyModifier must be from 0 to 1: 1 flies straight, 0 wobbles up to 90 degrees");
 }
 
 void SwarmBehaviour::AddCharacterAbility(Ref<CharacterAbilityBase>, int) {

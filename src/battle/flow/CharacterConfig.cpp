@@ -26,6 +26,11 @@ void CharacterMovementConfig::Describe(Engine::Fields& fields) {
   fields("Inertia", Inertia);
   fields("TargetVelocity", TargetVelocity);
   fields("TargetVelocityUsage", TargetVelocityUsage);
+  fields.Check(Inertia >= 0 && Inertia <= 1,
+               "Inertia must be from 0 to 1: it is the share of the speed kept each step");
+  fields.Check(
+      TargetVelocityUsage >= 0 && TargetVelocityUsage <= 1,
+      "TargetVelocityUsage must be from 0 to 1: it is the share of the gap to TargetVelocity closed each step");
 }
 
 void CharacterAimingConfig::Describe(Engine::Fields& fields) {
@@ -46,6 +51,7 @@ void CharacterBehaviourConfig::Describe(Engine::Fields& fields) {
   fields("ReactionPoints", ReactionPoints);
   fields("AimingPoints", AimingPoints);
   fields.Check(ReactionPoints > -kInnateReactionPoints, "ReactionPoints must be above -21");
+  fields.Check(AimingPoints <= kFullPoints, "AimingPoints must be at most 100: 100 aims true");
 }
 
 void CharacterSkillsConfig::Describe(Engine::Fields& fields) {

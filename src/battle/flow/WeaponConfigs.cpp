@@ -33,6 +33,8 @@ void MeleeWeaponConfig::Describe(Engine::Fields& fields) {
   fields("MeleeDamageAbsorbing", MeleeDamageAbsorbing);
   fields.Check(Damage > 0, "Damage must be above 0");
   fields.Check(ActivationDelay > 0, "ActivationDelay must be above 0");
+  fields.Check(MeleeDamageAbsorbing >= 0 && MeleeDamageAbsorbing <= 1,
+               "MeleeDamageAbsorbing must be from 0 to 1: it is the share of a blow that the wielder is spared");
 }
 
 }  // namespace Feature::Gameplay::Configs

@@ -14,6 +14,9 @@ using namespace Engine;
 void TacticalTaggerAIModule::Describe(Fields& fields) {
   fields("_extraDamageMultiplier", _extraDamageMultiplier);
   fields("_speedMultiplier", _speedMultiplier);
+  fields.Check(_extraDamageMultiplier >= 0,
+               "_extraDamageMultiplier must not be negative: it is the share of the damage that the tagged fighter "
+               "takes on top, and 0 adds nothing");
 }
 
 void TacticalTaggerAIModule::Init(Character& character, int /*level*/) {

@@ -16,6 +16,9 @@ void WeaponChargerAIModule::Describe(Engine::Fields& fields) {
   fields("_extraDamageMultiplier", _extraDamageMultiplier);
   fields("_chargingVisuals", _chargingVisuals);
   fields("_chargedVisuals", _chargedVisuals);
+  fields.Check(_extraDamageMultiplier >= 0,
+               "_extraDamageMultiplier must not be negative: it is the share of the damage that a charged hit adds, "
+               "and 0 adds nothing");
 }
 
 void WeaponChargerAIModule::Init(Character& character, int /*level*/) {

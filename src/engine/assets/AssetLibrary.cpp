@@ -123,6 +123,11 @@ void AssetLibrary::RequireKind(const FieldReader& reader, bool (*fits)(Asset&), 
 
 std::string AssetLibrary::PlaceOf(std::string_view path) const { return (_folder / path).generic_string(); }
 
+std::string AssetLibrary::FileOf(std::string_view key) const {
+  const Entry* entry = FindEntry(key);
+  return entry ? PlaceOf(entry->path) : std::string();
+}
+
 std::vector<ContentFault> AssetLibrary::Check() {
   ContentCheck check(*this);
   return check.Run();

@@ -63,6 +63,8 @@ class AssetLibrary {
   const std::set<std::string>& ReferencedKeys() const { return _referencedKeys; }
   /// A file as the folder was named to the library, for messages.
   std::string PlaceOf(std::string_view path) const;
+  /// The file of a key, as `PlaceOf` gives it; empty for a key that names none.
+  std::string FileOf(std::string_view key) const;
 
   /// Reads every file and follows every reference, as a run does before its first screen (`ContentCheck`). Answers
   /// each fault once; none for sound content.

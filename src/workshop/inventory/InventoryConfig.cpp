@@ -103,4 +103,9 @@ void InventoryConfig::Describe(Engine::Fields& fields) {
   }
 }
 
+const InventoryItemConfig* InventoryConfig::FindItem(std::string_view id) const {
+  const auto item = std::ranges::find_if(Items, [id](const auto& entry) { return entry->InventoryItemData.ID == id; });
+  return item == Items.end() ? nullptr : item->get();
+}
+
 }  // namespace Feature::Inventory

@@ -132,6 +132,9 @@ struct InventoryAbilitiesConfig final : Engine::Asset {
 struct InventoryConfig final : Engine::Asset {
   void Describe(Engine::Fields& fields) override;
 
+  /// The item of the catalogue with that ID; null when none is.
+  const InventoryItemConfig* FindItem(std::string_view id) const;
+
   std::shared_ptr<InventoryCommonConfig> Common;
   std::shared_ptr<InventoryRarityConfig> Rarities;
   std::shared_ptr<InventoryItemTypeConfig> ItemTypes;
