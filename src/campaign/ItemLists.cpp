@@ -19,8 +19,9 @@ using Engine::Format;
 using Inventory::InventoryItemCategory;
 using Inventory::ItemListsCheck;
 
+/// The asset, or none where it cannot be read: its own faults are told where it is checked.
 template <typename T>
-std::shared_ptr<T> LoadSound(Engine::AssetKey<T> key) {
+std::shared_ptr<T> LoadIfReadable(Engine::AssetKey<T> key) {
   try {
     return Engine::AssetLibrary::Current().Load<T>(key.name);
   } catch (const Engine::ContentError&) {
@@ -96,11 +97,11 @@ void CheckAbilities(const ItemListsCheck& check, const Composer::AbilitiesResolv
 }  // namespace
 
 void CheckItemLists(const ItemListsCheck& check) {
-  if (const auto resolver = LoadSound(Composer::GameplayItemsResolver::ConfigKey)) {
+  if (const auto resolver = LoadIfReadable(Composer::GameplayItemsResolver::ConfigKey)) {
     CheckPart(check, resolver->AIModules, FileOf(*resolver), "AIModules", CheckModules);
     CheckPart(check, resolver->Abilities, FileOf(*resolver), "Abilities", CheckAbilities);
   }
-  if (const auto missions = LoadSound(Missions::MissionsManager::ConfigKey)) {
+  if (const auto missions = LoadIfReadable(Missions::MissionsManager::ConfigKey)) {
     CheckPart(check, missions->MainCampaign, FileOf(*missions), "MainCampaign", CheckCampaign);
     CheckPart(check, missions->RadiationZoneCampaign, FileOf(*missions), "RadiationZoneCampaign", CheckCampaign);
   }
