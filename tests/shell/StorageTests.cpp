@@ -144,7 +144,7 @@ TEST_F(Storage, WhereverAWriteFailsOrDiesOneWholeTextRemains) {
   }
 }
 
-TEST_F(Storage, WhereverAReplaceFailsNothingIsLeftBesideTheFile) {
+TEST_F(Storage, WhereverAReplaceFailsTheFileIsWholeAndNothingIsLeftBesideIt) {
   for (int faultAt = 0;; ++faultAt) {
     Shell("rm -f f* && printf old > f");
     FaultyFiles files(faultAt, false);
@@ -152,6 +152,7 @@ TEST_F(Storage, WhereverAReplaceFailsNothingIsLeftBesideTheFile) {
       files.Replace(DataFolder() / "f", "new");
     } catch (const Engine::IoError&) {
       EXPECT_THAT(Files(), ElementsAre("f")) << faultAt;
+      EXPECT_THAT(Platform::FileSystem().Read(DataFolder() / "f"), testing::AnyOf("old", "new")) << faultAt;
       continue;
     }
     Shell("test $(cat f) = new");
