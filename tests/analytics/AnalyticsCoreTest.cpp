@@ -117,7 +117,13 @@ TEST_F(AnalyticsCore, AFullQueueOrStoreDropsTheOldestEvents) {
       if (i == 45) PauseAndResume();
       Track(std::to_string(i));
     }
-    if (storesAll) PauseAndResume();
+    if (storesAll) {
+      PauseAndResume();
+      // The store holds itself to the bound, not only the queue that takes its events back.
+      const Engine::Json stored = Engine::Json::Parse(Stored("deferred_events"));
+      ASSERT_EQ(stored.AsArray()->size(), 50u);
+      EXPECT_EQ(*stored.AsArray()->front()["EventData"]["EventName"].AsString(), "5");
+    }
     Start();
     ASSERT_EQ(proxy.events.size(), 50u);
     EXPECT_EQ(proxy.events.front(), "5");

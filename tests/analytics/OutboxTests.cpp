@@ -163,8 +163,15 @@ TEST_F(Reports, TheOutboxKeepsItsNewestWholeLinesWithinItsBound) {
   for (int i = 0; i < 5000; ++i) outbox.Add(Json::Array{i, std::string(1000, 'x')});
   outbox.Flush();
   const std::string text = _data.Read("outbox/test.jsonl");
+  // About its newer half is left each time that it outgrows its bound: a run of lines up to the newest.
   EXPECT_LE(text.size(), Platform::Outbox::kMostBytes);
-  EXPECT_THAT(text, testing::AllOf(testing::StartsWith("["), testing::HasSubstr("[4999,")));
+  EXPECT_GE(text.size(), Platform::Outbox::kMostBytes / 2 - 1100);
+  std::istringstream lines(text);
+  std::vector<std::int64_t> numbers;
+  for (std::string line; std::getline(lines, line);) numbers.push_back(*Json::Parse(line).AsArray()->at(0).AsInteger());
+  ASSERT_FALSE(numbers.empty());
+  EXPECT_EQ(numbers.back(), 4999);
+  for (std::size_t i = 1; i < numbers.size(); ++i) ASSERT_EQ(numbers[i], numbers[i - 1] + 1) << i;
 }
 
 /// Lets this process make no file longer than `bytes`, as a full disk would: a write takes what fits, and then fails.

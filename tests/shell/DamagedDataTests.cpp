@@ -175,6 +175,21 @@ TEST_F(DamagedData, ThePlayerIsNeverLockedOutAndIsToldOfProgressThatIsNotSaved) 
        "1250", {partly, ""}, "1350",
        "GameProgress.RadiationZone: expected an object with the fields of CampaignProgressData", ""},
       {R"({"Shade": "teal"})", "", "", "", tutorial, "", {afresh}, "", "It is JSON, but holds nothing of a save", ""},
+      // A record of a list without a usable key would stand for another, or for nothing, and is left out.
+      {R"({"Inventory": {"Money": 1250, "InitialResourcesGiven": true, "Items": [{"ItemId": "PilotSuit", "Equipped":
+          true}, {"Rarity": 100}, {"ItemId": "", "Rarity": 100}], "Upgrades": [{"ItemCategory": 9, "Owner": 0, "Level":
+          9}, {"Owner": 0, "Level": 9}, {"ItemCategory": 0, "Owner": "Human", "Level": 9}, {"ItemCategory": 0, "Owner":
+          0, "Level": 2}], "RobotSkills": [{"SkillsUnlocked": 3}]}, "GameProgress": {"FirstBattleTutorialPassed": true,
+          "RobotAssemblyTutorialPassed": true}, "DialogData": {"Characters": [{"Memories": ["We met."]}]}})", "", "", "",
+       "MainMenuState", "1250", {partly, ""}, "1350",
+       R"(Inventory.Upgrades[0]: expected an object with the fields of InventoryItemTypeUpgrades and a usable "ItemCategory")",
+       R"(gzip -dc < GameProgress.json | grep -q '"Items":\[{"ItemId":"PilotSuit"[^]]*}\]' && ! gzip -dc <)"
+       R"( GameProgress.json | grep -q -e '"ItemId":""' -e '"Level":9' -e '"SkillsUnlocked":3' -e 'We met')"},
+      // A damaged save that cannot be kept aside yet, as on a full disk, is kept at the next save that can be made.
+      {save("1250", "null"), "mkdir GameProgress.json.damaged.new", "", "rmdir GameProgress.json.damaged.new",
+       "MainMenuState", "1250", {notSaved + "The damaged save cannot be kept aside: Is a directory" + trying, "", savedAgain},
+       "1450", chapters, "gzip -dc < GameProgress.json.damaged | grep -q null && test ! -e GameProgress.json.damaged2",
+       1, {true, false}},
       // clang-format on
   };
   for (const Case& it : cases) {
@@ -222,7 +237,8 @@ TEST_F(DamagedData, ThePlayerIsNeverLockedOutAndIsToldOfProgressThatIsNotSaved) 
     } else {
       EXPECT_THAT(errors, Contains(HasSubstr(it.error)));
     }
-    EXPECT_THAT(errors, Not(Contains(HasSubstr(it.money.empty() ? "nothing will be saved" : "cannot be used"))));
+    EXPECT_THAT(errors,
+                Not(Contains(HasSubstr(it.money.empty() ? "nothing is saved until it can be" : "cannot be used"))));
   }
 }
 

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <atomic>
+
 #include "framework/registry/ServiceLocatorContext.h"
 #include "shell/identity/InstallationTokenProvider.h"
 #include "shell/identity/Uuid7.h"
@@ -142,7 +144,7 @@ TEST_F(Storage, WhereverAWriteFailsOrDiesOneWholeTextRemains) {
   }
 }
 
-TEST_F(Storage, WhereverAReplaceFailsNothingIsLeftBesideTheFile) {
+TEST_F(Storage, WhereverAReplaceFailsTheFileIsWholeAndNothingIsLeftBesideIt) {
   for (int faultAt = 0;; ++faultAt) {
     Shell("rm -f f* && printf old > f");
     FaultyFiles files(faultAt, false);
@@ -150,6 +152,7 @@ TEST_F(Storage, WhereverAReplaceFailsNothingIsLeftBesideTheFile) {
       files.Replace(DataFolder() / "f", "new");
     } catch (const Engine::IoError&) {
       EXPECT_THAT(Files(), ElementsAre("f")) << faultAt;
+      EXPECT_THAT(Platform::FileSystem().Read(DataFolder() / "f"), testing::AnyOf("old", "new")) << faultAt;
       continue;
     }
     Shell("test $(cat f) = new");
@@ -231,17 +234,30 @@ TEST_F(Storage, ADamagedSaveIsKeptAsideOnceAndOneReadInPartNeverLeavesItsPlace) 
                           "GameProgress.json.damaged3", "GameProgress.json.damaged4", "GameProgress.json.damaged5"));
 }
 
-TEST_F(Storage, ADamagedSaveThatCannotBeKeptIsNotOverwritten) {
+TEST_F(Storage, ADamagedSaveThatCannotBeKeptIsNotOverwrittenUntilItIsKeptOnce) {
   struct Immovable final : Platform::FileSystem {
     void Rename(const Path& from, const Path& to) override {
-      if (to.extension() == ".damaged") throw Engine::IoError("stuck");
+      if (isStuck && to.extension() == ".damaged") throw Engine::IoError("stuck");
       FileSystem::Rename(from, to);
     }
+    std::atomic<bool> isStuck = true;
   };
+  const auto files = std::make_shared<Immovable>();
   Shell("printf junk > GameProgress.json");
-  Await(LoadSave(Open(std::make_shared<Immovable>())).Commit());
+  SaveFileService& save = LoadSave(Open(files));
+  Await(save.Commit());
   Shell("test $(cat GameProgress.json) = junk");
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nothing will be saved")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nothing is saved until it can be")));
+
+  // However many commits are on their way when it can be, it is kept once, and the last of them is saved.
+  files->isStuck = false;
+  save.SaveData().Inventory.Money = 1;
+  save.Commit().Forget();
+  save.SaveData().Inventory.Money = 2;
+  Await(save.Commit());
+  Shell("test $(cat GameProgress.json.damaged) = junk");
+  EXPECT_THAT(Files(), ElementsAre("GameProgress.json", "GameProgress.json.damaged"));
+  EXPECT_EQ(LoadSave().SaveData().Inventory.Money, 2);
 }
 
 TEST_F(Storage, TheSecureStoreLimitsValuesAndKeepsThemPrivate) {

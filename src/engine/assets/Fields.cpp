@@ -19,6 +19,35 @@ class Visitor final : public Fields {
   OnField _onField;
 };
 
+/// Reads a record's fields from the members of its object, and notes the first key that does not hold: a required
+/// field that is missing, of the wrong kind or empty, which a stored item of a list or a map is known by.
+class RecordReader final : public Fields {
+ public:
+  RecordReader(const FieldReader& reader, std::span<const std::string_view> reserved)
+      : known(reserved.begin(), reserved.end()), _reader(reader) {}
+
+  void Visit(const Field& field) override {
+    known.push_back(field.name);
+    _isLastRead = false;
+    if (!_reader.Value().Find(field.name)) return;
+    const FieldReader member = _reader.Member(field.name);
+    const std::size_t told = member.SkippedCount();
+    field.type->read(field.value, member);
+    _isLastRead = !member.WasSkippedSince(told);
+  }
+
+  std::vector<std::string_view> known;
+  std::string_view unfitKey;
+
+ private:
+  void OnRequired(const Field& field) override {
+    if (unfitKey.empty() && (!_isLastRead || field.type->isEmpty(field.value))) unfitKey = field.name;
+  }
+
+  const FieldReader& _reader;
+  bool _isLastRead = false;
+};
+
 std::optional<Field> FindInside(void* record, Detail::Describer describe, std::string_view path) {
   const std::string_view name = path.substr(0, path.find('.'));
   std::optional<Field> found;
@@ -39,20 +68,20 @@ void Detail::ReadRecord(void* record, Describer describe, std::string_view typeN
   const Json::Members* members = reader.Value().AsObject();
   if (!members) return reader.Expected(Format("an object with the fields of {0}", typeName));
 
-  std::vector<std::string_view> known(reserved.begin(), reserved.end());
-  Visitor fieldsReader([&](const Field& field) {
-    known.push_back(field.name);
-    if (reader.Value().Find(field.name)) field.type->read(field.value, reader.Member(field.name));
-  });
+  RecordReader fieldsReader(reader, reserved);
   describe(record, fieldsReader);
+  const std::vector<std::string_view>& known = fieldsReader.known;
 
   if (!reader.IsStrict()) {
     // Members that are all unknown make another thing, not this record with every field left out. So does no member
     // at all in an item, which would otherwise stay in its list for good as a blank one, since a record is always
-    // written with its fields; a field that holds an empty object merely keeps its defaults.
+    // written with its fields; a field that holds an empty object merely keeps its defaults. An item whose key is
+    // missing, unfit or empty would stand for another item, or for none.
     const auto isKnown = [&](const auto& member) { return std::ranges::find(known, member.first) != known.end(); };
     if (members->empty() ? reader.IsItem() : std::ranges::none_of(*members, isKnown)) {
       reader.Expected(Format("an object with the fields of {0}", typeName));
+    } else if (reader.IsItem() && !fieldsReader.unfitKey.empty()) {
+      reader.Expected(Format("an object with the fields of {0} and a usable \"{1}\"", typeName, fieldsReader.unfitKey));
     }
     return;
   }

@@ -66,7 +66,8 @@ class Fields {
    public:
     Rules(Fields& fields, const Field& field) : _fields(fields), _field(field) {}
 
-    /// The field must not be left empty.
+    /// The field must not be left empty. In a stored record it is a key, which an item of a list or a map is known by:
+    /// an item that lacks it, or holds it of the wrong kind or empty, is left out.
     const Rules& Required() const {
       _fields.OnRequired(_field);
       return *this;
@@ -147,8 +148,8 @@ template <typename T>
 void ReadValue(T& value, const FieldReader& reader);
 
 /// Reads an item of a list or a map. False when the item itself is not of its kind, which a stored file leaves out
-/// rather than keep as a blank one (so is an empty object where a record is wanted); an item with an unfit field inside
-/// is kept, with the rest of it.
+/// rather than keep as a blank one (so is an empty object where a record is wanted, and a record without a usable
+/// key); an item with another unfit field inside is kept, with the rest of it.
 template <typename T>
 bool ReadItem(T& item, const FieldReader& reader) {
   const std::size_t told = reader.SkippedCount();
@@ -323,7 +324,8 @@ Json ToJson(const T& value) {
 /// Answers each unfit value, with the file (`file`) and the field, and what it should have been; a missing member is
 /// no fault. Null counts as unfit, except for an optional value, whose stored form it is where the value is absent. So
 /// does an object that holds members but none of its record's fields, which is another thing than that record, and an
-/// empty object as an item of a list or a map; a field that holds an empty object keeps its fields' values.
+/// empty object or a record whose key (a `Required()` field) is missing, unfit or empty as an item of a list or a map;
+/// a field that holds an empty object keeps its fields' values.
 template <typename T>
 std::vector<SkippedValue> FromJson(const Json& json, T& value, std::string file = {}) {
   std::vector<SkippedValue> skipped;

@@ -21,7 +21,7 @@ void GameProgressData::Describe(Engine::Fields& fields) {
 }
 
 void CharacterData::Describe(Engine::Fields& fields) {
-  fields("CharacterId", CharacterId);
+  fields("CharacterId", CharacterId).Required();
   fields("Memories", Memories);
   fields("PreviousPhrases", PreviousPhrases);
 }

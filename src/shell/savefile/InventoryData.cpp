@@ -4,22 +4,24 @@
 
 namespace Feature::SaveFile::Inventory {
 
+// A record of a list is known by its key, which is required: a stored one without a usable key is left out.
+
 void InventoryItem::Describe(Engine::Fields& fields) {
-  fields("ItemId", ItemId);
+  fields("ItemId", ItemId).Required();
   fields("Rarity", Rarity);
   fields("Equipped", Equipped);
   fields("IsNew", IsNew);
 }
 
 void InventoryItemTypeUpgrades::Describe(Engine::Fields& fields) {
-  fields("ItemCategory", ItemCategory);
-  fields("Owner", Owner);
+  fields("ItemCategory", ItemCategory).Required();
+  fields("Owner", Owner).Required();
   fields("Blueprints", Blueprints);
   fields("Level", Level);
 }
 
 void InventoryRobotSkillsUnlocked::Describe(Engine::Fields& fields) {
-  fields("SkillTreeId", SkillTreeId);
+  fields("SkillTreeId", SkillTreeId).Required();
   fields("SkillsUnlocked", SkillsUnlocked);
 }
 

@@ -31,8 +31,9 @@ Task<> SaveFileService::Initialize() {
     if (!reading.fault.empty()) co_await KeepDamagedSave(reading.fault, reading.isPartial);
   }
   _saveData = std::move(record);
-  // What was read of a save that was kept aside is saved at once, so that the next start finds it.
-  if (reading.isPartial && _mustNotOverwrite.empty()) co_await Commit();
+  // What was read of a save that was kept aside is saved at once, so that the next start finds it; where it could not
+  // be kept, the player learns so now.
+  if (reading.isPartial) co_await Commit();
   _loaded.TrySetResult();
 }
 
@@ -62,6 +63,11 @@ SaveFileData& SaveFileService::SaveData() {
 
 Task<> SaveFileService::Commit() {
   std::string text = ToJson(SaveData()).Dump();
+  // A damaged save that is still to be kept aside is tried again first. The tries follow one another, and every commit
+  // waits for the last, so that one copy is kept and the writes still come in the order of the commits.
+  if (_damaged) _keeping = KeepAgain(_keeping);
+  const Task<> keeping = _keeping;
+  co_await keeping;
   OperationResult write{.Content = _mustNotOverwrite};
   if (_mustNotOverwrite.empty()) {
     write = co_await _storage.WriteAsync(SaveFileName, std::move(text), OperationPriority::Normal,
@@ -73,7 +79,7 @@ Task<> SaveFileService::Commit() {
   if (write.IsCompleted == _isFailing) {
     _isFailing = !write.IsCompleted;
     if (_isFailing) {
-      OnSaveFailed.Raise(write.Content, _mustNotOverwrite.empty());
+      OnSaveFailed.Raise(write.Content, _mustNotOverwrite.empty() || _damaged.has_value());
     } else {
       OnSaveResumed.Raise();
     }
@@ -87,16 +93,32 @@ Task<> SaveFileService::KeepDamagedSave(std::string reason, bool isPartial) {
       isPartial
           ? co_await _storage.CopyAsideAsync(SaveFileName, OperationPriority::Normal, _cancellationTokenSource.Token())
           : co_await _storage.SetAsideAsync(SaveFileName, OperationPriority::Normal, _cancellationTokenSource.Token());
+  const bool isFirstTry = !_damaged;
+  _damaged.reset();
+  _mustNotOverwrite.clear();
+  if (!kept.IsCompleted) {
+    _damaged = Reading{reason, isPartial};
+    _mustNotOverwrite = Format("The damaged save cannot be kept aside: {0}", kept.Content);
+  }
+  if (!isFirstTry) {
+    if (kept.IsCompleted) _logger.LogInfo("The damaged save has been kept as {0} at last.", kept.Content);
+    co_return;
+  }
   if (kept.IsCompleted) OnSaveSetAside.Raise(kept.Content, isPartial);
-  if (!kept.IsCompleted) _mustNotOverwrite = Format("The damaged save cannot be kept aside: {0}", kept.Content);
   const std::string what = isPartial ? Format("Part of the save file cannot be read: {0}.", reason)
                                      : Format("The save file cannot be used. {0}", reason);
   if (!kept.IsCompleted) {
-    Log::Error(Format("{0} It cannot be kept aside either, so nothing will be saved. {1}", what, kept.Content));
+    Log::Error(
+        Format("{0} It cannot be kept aside either, so nothing is saved until it can be. {1}", what, kept.Content));
   } else {
     Log::Error(Format("{0} It has been kept as {1}, and {2}.", what, kept.Content,
                       isPartial ? "the game goes on with the rest" : "the game starts afresh"));
   }
+}
+
+Task<> SaveFileService::KeepAgain(Task<> earlier) {
+  co_await earlier;
+  if (_damaged) co_await KeepDamagedSave(_damaged->fault, _damaged->isPartial);
 }
 
 }  // namespace Feature::SaveFile

@@ -184,6 +184,18 @@ TEST(StoredJson, WhatDoesNotFitKeepsItsDefaultAndIsToldWithItsPlace) {
                                                   "2147483647, not 99999999999",
                                                   "T: mood: expected one of 0, 1, not \"Angry\""));
 
+  /// Known by its name and its mood, as a record of a save is by its key.
+  struct Keyed {
+    void Describe(Fields& fields) {
+      fields("name", name).Required();
+      fields("mood", mood).Required();
+      fields("count", count);
+    }
+
+    std::string name;
+    Mood mood = Mood::Calm;
+    int count = 0;
+  };
   struct Stored {
     void Describe(Fields& fields) {
       fields("counts", counts);
@@ -195,6 +207,8 @@ TEST(StoredJson, WhatDoesNotFitKeepsItsDefaultAndIsToldWithItsPlace) {
       fields("whole", whole);
       fields("blank", blank);
       fields("left", left);
+      fields("keyed", keyed);
+      fields("named", named);
     }
 
     std::map<std::string, int> counts;
@@ -206,6 +220,8 @@ TEST(StoredJson, WhatDoesNotFitKeepsItsDefaultAndIsToldWithItsPlace) {
     Tuning::Range whole{.Min = 1, .Max = 2};
     Tuning::Range blank{.Min = 1, .Max = 2};
     bool left = true;
+    std::vector<std::shared_ptr<Keyed>> keyed;
+    std::map<std::string, Keyed> named;
   } stored;
   // Null is the stored form of an absent optional value, and nothing else; a member that is left out is no fault, and
   // neither is a field that holds an empty object. An object whose members are none of its record's fields is of
@@ -213,22 +229,36 @@ TEST(StoredJson, WhatDoesNotFitKeepsItsDefaultAndIsToldWithItsPlace) {
   EXPECT_THAT(Told(FromJson(Json::Parse(R"({"counts": {"a": 1, "b": "2"}, "best": null, "pair": [1, 1e39],
                                            "moods": [1, 7], "ranges": [null, {"Min": 1.5, "Max": 2}, {"Shade": "teal"},
                                            {}], "spans": {"x": {"a": 1}, "y": {"Max": 5}, "z": {}}, "whole": {"a": 1},
-                                           "blank": {}})"),
+                                           "blank": {}, "keyed": [{"mood": 1, "count": 2}, {"name": "", "mood": 1},
+                                           {"name": 5, "mood": 1}, {"name": "a", "mood": 7}, {"name": "b", "count": 2},
+                                           {"name": "c", "mood": 1, "count": "x"}], "named": {"x": {"count": 1}, "y":
+                                           {"name": "y", "mood": 0}}})"),
                             stored)),
-              testing::ElementsAre(HasSubstr("counts.b: expected a whole number"),
-                                   HasSubstr("pair[1]: expected a number, not 1e+39"),
-                                   HasSubstr("moods[1]: expected one of 0, 1, not 7"),
-                                   HasSubstr("ranges[0]: expected an object with the fields of"),
-                                   HasSubstr("ranges[1].Min: expected a whole number"),
-                                   HasSubstr(R"(ranges[2]: expected an object with the fields of Range, not {"Shade")"),
-                                   HasSubstr("ranges[3]: expected an object with the fields of Range, not {}"),
-                                   HasSubstr("spans.x: expected an object with the fields of Range"),
-                                   HasSubstr("spans.z: expected an object with the fields of Range, not {}"),
-                                   R"(whole: expected an object with the fields of Range, not {"a":1})"));
-  // An item of a list or a map that is not of its kind is left out; one with an unfit field inside keeps the rest.
+              testing::ElementsAre(
+                  HasSubstr("counts.b: expected a whole number"), HasSubstr("pair[1]: expected a number, not 1e+39"),
+                  HasSubstr("moods[1]: expected one of 0, 1, not 7"),
+                  HasSubstr("ranges[0]: expected an object with the fields of"),
+                  HasSubstr("ranges[1].Min: expected a whole number"),
+                  HasSubstr(R"(ranges[2]: expected an object with the fields of Range, not {"Shade")"),
+                  HasSubstr("ranges[3]: expected an object with the fields of Range, not {}"),
+                  HasSubstr("spans.x: expected an object with the fields of Range"),
+                  HasSubstr("spans.z: expected an object with the fields of Range, not {}"),
+                  R"(whole: expected an object with the fields of Range, not {"a":1})",
+                  HasSubstr(R"(keyed[0]: expected an object with the fields of Keyed and a usable "name")"),
+                  HasSubstr(R"(keyed[1]: expected an object with the fields of Keyed and a usable "name")"),
+                  HasSubstr("keyed[2].name: expected a text, not 5"),
+                  HasSubstr(R"(keyed[2]: expected an object with the fields of Keyed and a usable "name")"),
+                  HasSubstr("keyed[3].mood: expected one of 0, 1, not 7"),
+                  HasSubstr(R"(keyed[3]: expected an object with the fields of Keyed and a usable "mood")"),
+                  HasSubstr(R"(keyed[4]: expected an object with the fields of Keyed and a usable "mood")"),
+                  HasSubstr("keyed[5].count: expected a whole number"),
+                  HasSubstr(R"(named.x: expected an object with the fields of Keyed and a usable "name")")));
+  // An item of a list or a map that is not of its kind, or has no usable key, is left out; one with another unfit field
+  // inside keeps the rest.
   EXPECT_EQ(ToJson(stored).Dump(),
             R"({"counts":{"a":1},"best":null,"pair":[1.0,0.0],"moods":[1],"ranges":[{"Min":0,"Max":2}],)"
-            R"("spans":{"y":{"Min":0,"Max":5}},"whole":{"Min":1,"Max":2},"blank":{"Min":1,"Max":2},"left":true})");
+            R"("spans":{"y":{"Min":0,"Max":5}},"whole":{"Min":1,"Max":2},"blank":{"Min":1,"Max":2},"left":true,)"
+            R"("keyed":[{"name":"c","mood":1,"count":0}],"named":{"y":{"name":"y","mood":0,"count":0}}})");
 }
 
 }  // namespace

@@ -171,7 +171,8 @@ TEST_F(InventoryRules, RowsAreLayeredByWhatTheyRequireAndUnreachableOnesAreLeftO
 TEST_F(InventoryRules, NoNumberInASaveIndexesOutOfRangeOrOverflows) {
   Store("GameProgress.json", R"({"Inventory": {"Money": 2147483647, "IntelligencePoints": 1000,
     "Items": [{"ItemId": "Gone", "Equipped": true}, {"ItemId": "Sabre", "Rarity": 77, "Equipped": true}, {"ItemId": "PilotSuit", "Equipped": true}],
-    "Upgrades": [{"ItemCategory": 2, "Level": -2147483648, "Blueprints": 2147483647}, {"Level": 2147483647}],
+    "Upgrades": [{"ItemCategory": 2, "Owner": 0, "Level": -2147483648, "Blueprints": 2147483647},
+                 {"ItemCategory": 0, "Owner": 0, "Level": 2147483647}],
     "RobotSkills": [{"SkillTreeId": "SkillRowAwakening", "SkillsUnlocked": -9}, {"SkillTreeId": "SkillRowEyes", "SkillsUnlocked": 2147483647}]}})");
   Restart();
   Inventory().AddContent({.Money = 5, .Blueprints = {{MeleeWeapon, Human, 5}}}, "test");
