@@ -177,13 +177,6 @@ TEST(FirstRun, TheBotReachesTheTowerAndCarriesOnWhereverAMonkeyLeavesTheGame) {
   EXPECT_EQ(game.UnhandledExceptionCount(), 0);
 }
 
-bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
-  for (const SceneObject* it = &object; it; it = it->Parent()) {
-    if (it == &ancestor) return true;
-  }
-  return false;
-}
-
 /// A feat can come at any moment of the first battle, and a hint must still be read beside it.
 class TutorialHints : public testing::TestWithParam<Vector2Int> {};
 
@@ -203,7 +196,7 @@ TEST_P(TutorialHints, StayClearOfAFeatsBanner) {
   std::map<std::string, Rect> hints;
   for (int frame = 0; frame < 1200; ++frame) {
     for (const VisibleText& text : VisibleTextsWithAreas()) {
-      if (IsWithin(*text.object, feats->GetSceneObject())) banner.emplace(text.text, text.area);
+      if (text.object->IsWithin(feats->GetSceneObject())) banner.emplace(text.text, text.area);
       if (text.object->GetComponentInParent<Feature::Tutorial::TutorialLevelElements>())
         hints.emplace(text.text, text.area);
     }
