@@ -54,7 +54,7 @@ bool Encloses(const Rect& outer, const Rect& inner) {
 
 /// All that the sign or the notice, over that area, must leave in sight: every text and control, the money and the
 /// intelligence points, every popup's panel, which a sign drawn over its dimming would otherwise lie on, and every
-/// picture but those that reach past it on every side, as a background or a panel does.
+/// picture but those that reach past the area on every side, as a background or a screen's panel does.
 std::vector<Seen> ToLeaveInSight(const SceneObject& notice, const Rect& area) {
   std::vector<Seen> seen;
   for (const VisibleText& text : VisibleTextsWithAreas()) {
@@ -75,11 +75,10 @@ std::vector<Seen> ToLeaveInSight(const SceneObject& notice, const Rect& area) {
   }
   for (const VisibleImage& image : VisibleImagesWithAreas()) {
     // A light, a shade or a dimming lets what is under it show through.
-    if (!image.object->IsWithin(notice) && image.alpha >= 1) {
+    if (!image.object->IsWithin(notice) && image.alpha >= 1 && !Encloses(image.area, area)) {
       seen.push_back({"picture " + image.object->Path(), image.area});
     }
   }
-  std::erase_if(seen, [&](const Seen& it) { return Encloses(it.area, area); });
   return seen;
 }
 
