@@ -1,11 +1,15 @@
+#include <set>
 #include <sstream>
 
 #include "campaign/modes/CampaignMissionCompletionHandler.h"
+#include "campaign/modes/ModeSelectionScreenController.h"
 #include "campaign/rewardsscreen/RewardsScreenPayload.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Json.h"
 #include "engine/net/Browser.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "framework/popups/BasePopup.h"
 #include "playtest/Fight.h"
 #include "playtest/MenuTest.h"
@@ -103,6 +107,23 @@ TEST_F(GameLoopTest, ANewChapterIsAnnouncedOnce) {
   EXPECT_THAT(VisibleTexts(), IsSupersetOf({"NEW CHAPTER UNLOCKED", "The Foundry"}));
   Restart();
   EXPECT_FALSE(Shows("NEW CHAPTER UNLOCKED"));
+}
+
+TEST_F(GameLoopTest, EveryModeCardShowsAPictureOfItsOwnInEveryChapter) {
+  for (const int chapter : {0, 1, 2}) {
+    Save().GameProgress.MainCampaign.ChaptersComplete = chapter;
+    Save().GameProgress.MainCampaign.NewChapterPopupShownIndex = chapter;
+    Press("PLAY");
+    Arrive("ModeSelectionScreenState");
+    std::set<std::string> pictures;
+    const auto cards = Engine::Scene::Current().FindAll<Feature::Modes::GameModeCard>();
+    for (const auto& card : cards) {
+      pictures.insert(card->GetSceneObject().Find("Picture")->GetComponent<Engine::Image>()->GetSprite()->Key());
+    }
+    EXPECT_EQ(pictures.size(), cards.size()) << "chapter " << chapter + 1 << testing::PrintToString(pictures);
+    PressKey(*game, Engine::Key::Escape);
+    Arrive("MainMenuState");
+  }
 }
 
 TEST_F(GameLoopTest, TheTowerOpensAfterAChapterAndPresentsItsNextLocationOnce) {

@@ -1,10 +1,14 @@
+#include <map>
 #include <sstream>
 
 #include "gmock/gmock.h"
 
+#include "battle/hud/MasteryRewardsVisuals.h"
 #include "campaign/tutorial/MessagePanel.h"
 #include "campaign/tutorial/RobotAssemblyView.h"
+#include "campaign/tutorial/TutorialLevel.h"
 #include "campaign/tutorial/TutorialRobotPart.h"
+#include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/input/InputFeed.h"
 #include "engine/scene/Scene.h"
@@ -172,5 +176,44 @@ TEST(FirstRun, TheBotReachesTheTowerAndCarriesOnWhereverAMonkeyLeavesTheGame) {
   game.Close();
   EXPECT_EQ(game.UnhandledExceptionCount(), 0);
 }
+
+/// A feat can come at any moment of the first battle, and a hint must still be read beside it.
+class TutorialHints : public testing::TestWithParam<Vector2Int> {};
+
+TEST_P(TutorialHints, StayClearOfAFeatsBanner) {
+  using Feature::Gameplay::MasteryRewardType;
+  Playtest game({.size = GetParam()});
+  game.Until("GameplayState");
+  const Ref<Feature::Gameplay::MasteryRewardsVisuals> feats =
+      Scene::Current().Find<Feature::Gameplay::MasteryRewardsVisuals>();
+  // One after another, over the whole of the hints.
+  for (const MasteryRewardType feat :
+       {MasteryRewardType::QuickDisposal, MasteryRewardType::DoubleKill, MasteryRewardType::MultiKill,
+        MasteryRewardType::Vengeance, MasteryRewardType::MeleeSlaughter}) {
+    feats->ShowReward(feat);
+  }
+  std::map<std::string, Rect> banner;
+  std::map<std::string, Rect> hints;
+  for (int frame = 0; frame < 1200; ++frame) {
+    for (const VisibleText& text : VisibleTextsWithAreas()) {
+      if (text.object->IsWithin(feats->GetSceneObject())) banner.emplace(text.text, text.area);
+      if (text.object->GetComponentInParent<Feature::Tutorial::TutorialLevelElements>())
+        hints.emplace(text.text, text.area);
+    }
+    game.RunFrame();
+  }
+  ASSERT_THAT(banner, testing::SizeIs(10));
+  ASSERT_THAT(hints, testing::SizeIs(3));
+  for (const auto& [hint, area] : hints) {
+    for (const auto& [feat, featArea] : banner) EXPECT_FALSE(area.Overlaps(featArea)) << hint << " under " << feat;
+  }
+  game.Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, TutorialHints,
+                         testing::Values(Vector2Int{1440, 1080}, Vector2Int{1920, 1080}, Vector2Int{2520, 1080}),
+                         [](const testing::TestParamInfo<Vector2Int>& info) {
+                           return Format("At{0}x{1}", info.param.x, info.param.y);
+                         });
 
 }  // namespace

@@ -94,10 +94,11 @@ TEST_F(DamagedData, ThePlayerIsNeverLockedOutAndIsToldOfProgressThatIsNotSaved) 
   const std::string notJson = "It is not JSON: parse error at line ";
   const std::string chapters = "GameProgress.MainCampaign.ChaptersComplete: expected a whole number";
   const std::string money = "Inventory.Money: expected a whole number";
+  // The new chapter's popup, behind which the notice would wait, has been seen.
   const auto save = [](std::string_view money, std::string_view chapters) {
     return fmt::format(R"({{"Inventory": {{"Money": {}, "InitialResourcesGiven": true}}, "GameProgress":
         {{"FirstBattleTutorialPassed": true, "RobotAssemblyTutorialPassed": true, "MainCampaign": {{"ChaptersComplete":
-        {}}}}}}})",
+        {}, "NewChapterPopupShownIndex": 1}}}}}})",
                        money, chapters);
   };
   const struct Case {

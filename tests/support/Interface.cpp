@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchGuard.h"
 #include "engine/ui/UISystem.h"
@@ -109,6 +110,14 @@ std::vector<VisibleText> VisibleTextsWithAreas() {
     texts.push_back({text.GetSceneObject(), std::move(shown), area});
   });
   return texts;
+}
+
+std::vector<VisibleImage> VisibleImagesWithAreas() {
+  std::vector<VisibleImage> images;
+  ForEachVisible<Image>([&](const Image& image, const Rect& area) {
+    if (image.Alpha() > 0) images.push_back({image.GetSceneObject(), area, image.Alpha()});
+  });
+  return images;
 }
 
 std::vector<VisibleControl> VisibleControls() {

@@ -36,6 +36,15 @@ struct VisibleText {
   Engine::Rect area;
 };
 
+/// An image that is drawn on the screen.
+struct VisibleImage {
+  Engine::Ref<Engine::SceneObject> object;
+  /// What of the screen it takes, within whatever clips it, in pixels from the bottom left.
+  Engine::Rect area;
+  /// Its own, without what it inherits.
+  float alpha = 1;
+};
+
 /// Where an element's rectangle lies on the screen, in pixels from the bottom left.
 Engine::Rect ScreenRect(const Engine::UIElement& element);
 
@@ -45,6 +54,8 @@ std::vector<std::string> VisibleTexts();
 std::vector<VisibleText> VisibleTextsWithAreas();
 /// From the back to the front.
 std::vector<VisibleControl> VisibleControls();
+/// From the back to the front.
+std::vector<VisibleImage> VisibleImagesWithAreas();
 
 /// Puts a finger down and lifts it, and runs the two frames that see that.
 void TapAt(VirtualHost& host, Engine::Vector2 point);

@@ -4,7 +4,9 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PicturesAhead.h"
 #include "engine/ui/Text.h"
@@ -18,6 +20,40 @@ using namespace Engine;
 namespace {
 
 constexpr float kPoppedFrom = 0.6f;
+/// The most that the pop overshoots by.
+constexpr float kPoppedMost = 1.1f;
+/// Of an image's alpha, and what it inherits.
+constexpr float kOpaque = 0.99f;
+
+/// Where a part of an element lies on the screen, in pixels.
+Rect OnScreen(const Rect& area, const Transform& space, const Canvas& canvas) {
+  const Ref<Camera> camera = canvas.GetCamera();
+  const Matrix toScreen = (camera ? camera->WorldToScreen() : Matrix()) * space.LocalToWorld();
+  const Vector2 across = toScreen.xAxis * area.width;
+  const Vector2 up = toScreen.yAxis * area.height;
+  return Rect::FromCenter(toScreen.TransformPoint(area.Center()), Max(across, -across) + Max(up, -up));
+}
+
+/// What of the screen an element draws on, or nothing: a text its letters, an image its rectangle.
+std::optional<Rect> DrawnArea(const UIElement& element, const CanvasState& state, const Canvas& canvas) {
+  const auto* text = dynamic_cast<const Text*>(&element);
+  const auto* image = dynamic_cast<const Image*>(&element);
+  if ((!text && !image) || state.tint.a <= 0) return std::nullopt;
+  if (text ? text->Alpha() <= 0 || text->GetText().empty() : image->Alpha() <= 0) return std::nullopt;
+  Rect area = OnScreen(text ? text->GetLayout().Bounds() : element.GetRectTransform().GetRect(), element.GetTransform(),
+                       canvas);
+  for (const ClipChain* clip = state.clips; clip; clip = clip->outer) {
+    area = area.Intersection(OnScreen(clip->rect->GetRect(), *clip->rect, canvas));
+  }
+  return area;
+}
+
+/// Within half a pixel, as an image that fills the screen reaches exactly its edge.
+bool Encloses(const Rect& outer, const Rect& inner) {
+  constexpr float kSlack = 0.5f;
+  return outer.x <= inner.x + kSlack && outer.y <= inner.y + kSlack && outer.Max().x >= inner.Max().x - kSlack &&
+         outer.Max().y >= inner.Max().y - kSlack;
+}
 
 }  // namespace
 
@@ -29,6 +65,7 @@ void SaveNotice::Describe(Fields& fields) {
   fields("_failedIcon", _failedIcon).Required();
   fields("_resumedIcon", _resumedIcon).Required();
   fields("_sign", _sign).Required();
+  fields("_places", _places);
   fields("_failedHeadline", _failedHeadline);
   fields("_failedDetail", _failedDetail);
   fields("_heldDetail", _heldDetail);
@@ -43,6 +80,7 @@ void SaveNotice::Describe(Fields& fields) {
   fields("_showSeconds", _showSeconds);
   fields("_popSeconds", _popSeconds);
   fields.Check(_showSeconds > _popSeconds * 2, "_showSeconds must leave time to pop in and out");
+  fields.Check(!_places.empty(), "_places must name at least one place for the notice");
 }
 
 void SaveNotice::Init(SaveFileService& saveFile) {
@@ -76,17 +114,80 @@ void SaveNotice::OnSaveResumed() { Show(_resumedHeadline, _resumedDetail, _resum
 
 void SaveNotice::UpdateSign() {
   // Out of the way of the notice, which says the same at more length.
-  const float delay = std::max(0.0f, _noticeGoesAt - Clock::RealTime());
-  const bool isShown = _saveFile && _saveFile->IsFailing() && !_isInBattle;
+  const bool isShown = _saveFile && _saveFile->IsFailing() && !_isInBattle && !_place;
+  if (isShown == _isSignShown) return;
+  _isSignShown = isShown;
   Tween::KillAll(*_sign);
-  Tween::Sequence(*_sign)
-      .AppendInterval(delay)
-      .Append(Tweens::Fade(*_sign, isShown ? 1 : 0, _popSeconds))
-      .UseRealTime();
+  Tween::Sequence(*_sign).Append(Tweens::Fade(*_sign, isShown ? 1 : 0, _popSeconds)).UseRealTime();
+}
+
+Ref<RectTransform> SaveNotice::ClearPlace() const {
+  for (const Ref<RectTransform>& place : _places) {
+    if (IsClear(*place)) return place;
+  }
+  return {};
+}
+
+// Walks what the canvas draws from the back to the front. An image that takes in the whole place, as a background or a
+// panel, is no harm, and one that is opaque hides everything before it; a popup's dimming hides nothing, so that the
+// screen under a popup stays in sight. Anything else that reaches into the place is in the way.
+bool SaveNotice::IsClear(const RectTransform& place) const {
+  const Canvas& canvas = GetComponentInParent<Canvas>()->RootCanvas();
+  const Rect unpopped = OnScreen(place.GetRect(), place, canvas);
+  const Rect area = Rect::FromCenter(unpopped.Center(), unpopped.Size() * kPoppedMost);
+  bool isInTheWay = false;
+  canvas.ForEachElement([&](UIElement& element, const CanvasState& state) {
+    if (element.GetSceneObject().IsWithin(GetSceneObject())) return;
+    const std::optional<Rect> drawn = DrawnArea(element, state, canvas);
+    if (!drawn || !drawn->Overlaps(area)) return;
+    const auto* image = dynamic_cast<const Image*>(&element);
+    if (!image || !Encloses(*drawn, area)) {
+      isInTheWay = true;
+    } else if (state.tint.a * image->Alpha() >= kOpaque) {
+      isInTheWay = false;
+    }
+  });
+  return !isInTheWay;
+}
+
+void SaveNotice::PopIn(RectTransform& place) {
+  _place = place;
+  _isDue = false;
+  _noticeGoesAt = Clock::RealTime() + _showSeconds - _popSeconds;
+  SceneObject& notice = _group->GetSceneObject();
+  notice.SetParent(place.GetSceneObject(), Keep::LocalPose);
+  Transform& transform = _group->GetTransform();
+  Tween::KillAll(*_group);
+  Tween::KillAll(transform);
+  transform.SetLocalScale(Vector2::One() * kPoppedFrom);
+  Tweens::Scale(transform, Vector2::One(), _popSeconds).SetEase(Ease::OutBack).UseRealTime();
+  Tween::Sequence(*_group).Append(Tweens::Fade(*_group, 1, _popSeconds)).UseRealTime();
+}
+
+void SaveNotice::PopOut(float seconds) {
+  _place = {};
+  Tween::KillAll(*_group);
+  if (seconds <= 0) return _group->SetAlpha(0);
+  Tween::Sequence(*_group).Append(Tweens::Fade(*_group, 0, seconds)).UseRealTime();
+}
+
+void SaveNotice::OnLateFrame() {
+  PreparePictures();
+  if (_place && Clock::RealTime() >= _noticeGoesAt) {
+    PopOut(_popSeconds);
+  } else if (_place && !IsClear(*_place)) {
+    // Something has come up under it, as a popup: it goes at once, and comes back whole where there is room.
+    PopOut(0);
+    _isDue = true;
+  }
+  if (_isDue) {
+    if (const Ref<RectTransform> place = ClearPlace()) PopIn(*place);
+  }
+  UpdateSign();
 }
 
 // It may pop up in the middle of a fight, where nothing should have to be drawn for the first time.
-void SaveNotice::OnLateFrame() {
+void SaveNotice::PreparePictures() {
   if (std::exchange(_arePicturesPrepared, true)) return;
   const ScaleInCode popIn{.object = &_group->GetSceneObject(), .from = kPoppedFrom, .to = 1, .ease = Ease::OutBack};
   PrepareInterfacePicturesAhead(GetSceneObject(), {&popIn, 1});
@@ -98,20 +199,9 @@ void SaveNotice::Show(const std::string& headline, const std::string& detail, Co
   _badge->SetColor(badge);
   _failedIcon->GetSceneObject().SetActive(isBadNews);
   _resumedIcon->GetSceneObject().SetActive(!isBadNews);
-
-  _noticeGoesAt = Clock::RealTime() + _showSeconds - _popSeconds;
-  _sign->SetAlpha(0);
-  UpdateSign();
-  Transform& transform = _group->GetTransform();
-  Tween::KillAll(*_group);
-  Tween::KillAll(transform);
-  transform.SetLocalScale(Vector2::One() * kPoppedFrom);
-  Tweens::Scale(transform, Vector2::One(), _popSeconds).SetEase(Ease::OutBack).UseRealTime();
-  Tween::Sequence(*_group)
-      .Append(Tweens::Fade(*_group, 1, _popSeconds))
-      .AppendInterval(_showSeconds - 2 * _popSeconds)
-      .Append(Tweens::Fade(*_group, 0, _popSeconds))
-      .UseRealTime();
+  // Newer news is read whole, from wherever there is room now.
+  if (_place) PopOut(0);
+  _isDue = true;
 }
 
 }  // namespace Feature::SaveFile

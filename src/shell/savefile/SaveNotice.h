@@ -1,13 +1,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class Canvas;
 class CanvasGroup;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace Engine
 
@@ -17,8 +20,10 @@ class SaveFileService;
 
 /// Tells the player, over whatever screen is up and without stopping play, that progress is no longer being saved,
 /// and again once it is, or that a damaged save has been kept aside and the game starts afresh or goes on with what
-/// could be read of it. While saves fail, a small sign stays in the notice's corner outside battles. It lives on the
-/// main canvas, above the screens and the loading screen, and takes no touches.
+/// could be read of it. It opens in the first of its places where it covers nothing that the screen draws, and waits,
+/// as long as it takes, for one to be clear: a popup that fills the screen is read first. While saves fail, and the
+/// notice is not up, a small sign stays in the top left corner outside battles. It lives on the main canvas, above the
+/// screens and the loading screen, and takes no touches.
 class SaveNotice final : public Engine::Component {
  public:
   void Init(SaveFileService& saveFile);
@@ -32,14 +37,24 @@ class SaveNotice final : public Engine::Component {
   void OnSaveResumed();
   void OnSaveSetAside(const std::string& keptAs, bool isPartlyRead);
   void Show(const std::string& headline, const std::string& detail, Engine::Color badge, bool isBadNews);
-  /// Fades the sign in or out, once the notice has gone.
+  /// The first place where the notice, even as it overshoots its pop, would cover nothing.
+  Engine::Ref<Engine::RectTransform> ClearPlace() const;
+  bool IsClear(const Engine::RectTransform& place) const;
+  void PopIn(Engine::RectTransform& place);
+  void PopOut(float seconds);
+  /// Fades the sign in or out, as saves fail or work again, and as the notice comes and goes.
   void UpdateSign();
+  void PreparePictures();
   void OnLateFrame() override;
 
   SaveFileService* _saveFile = nullptr;
   bool _isInBattle = false;
-  /// Of real time.
+  /// A notice waits for a clear place.
+  bool _isDue = false;
+  Engine::Ref<Engine::RectTransform> _place;
+  /// Of real time, while the notice is up.
   float _noticeGoesAt = 0;
+  bool _isSignShown = false;
 
   Engine::Ref<Engine::CanvasGroup> _group;
   Engine::Ref<Engine::Text> _headline;
@@ -50,6 +65,8 @@ class SaveNotice final : public Engine::Component {
   Engine::Ref<Engine::Image> _resumedIcon;
   /// Shown from a failed commit until one works.
   Engine::Ref<Engine::CanvasGroup> _sign;
+  /// Where the notice may open, in the order tried; each is the notice's size.
+  std::vector<Engine::Ref<Engine::RectTransform>> _places;
   std::string _failedHeadline;
   /// "{0}" is what stood in the way.
   std::string _failedDetail;

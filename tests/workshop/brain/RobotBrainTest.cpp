@@ -1,4 +1,6 @@
 #include "campaign/composer/GameplayPayloadComposer.h"
+#include "engine/core/Format.h"
+#include "engine/ui/Text.h"
 #include "playtest/Learning.h"
 #include "workshop/gear/WorkshopTest.h"
 #include "workshop/moduleslots/AiModulesSlot.h"
@@ -176,6 +178,35 @@ TEST_F(RobotBrain, ModulesNeverExceedTheOpenSlotsAndReachTheBattleAfterARestart)
   Restart();
   EXPECT_THAT(Copies("GrudgeList"), ElementsAre("Common"));
   EXPECT_EQ(RobotOfTheNextBattle().AIModules.size(), 2u);
+}
+
+TEST_F(RobotBrain, ALockedSlotNamesTheOneSkillThatOpensItAndItsPage) {
+  const auto& config = game->Service<Feature::Inventory::InventoryConfigService>();
+  Press("Robot Brain");
+  for (const std::string slot : {"Slot2", "Slot3"}) {
+    Press("Skills");
+    Press("AI Modules");
+    ASSERT_THAT(Slots()[slot.back() - '1'], testing::StartsWith("Locked"));
+    const std::string hint = Control(slot).object->Find("Locked/Hint")->GetComponent<Engine::Text>()->GetText();
+    // The SKILLS screen tells its skills apart by the page that they are on, whose title it shows.
+    std::vector<std::pair<const Feature::Inventory::RobotSkillsRowConfig*, int>> named;
+    for (const auto& page : Tree().Pages) {
+      for (const auto& row : page->Rows) {
+        for (int skill = 0; skill < static_cast<int>(row->Skills.size()); ++skill) {
+          const auto* data = config.FindRobotSkillTypeData(row->Skills[skill].Type);
+          if (hint == Engine::Format("Needs skill: {0}\non the {1} page", data->Title, page->Title)) {
+            named.emplace_back(row.get(), skill);
+          }
+        }
+      }
+    }
+    ASSERT_THAT(named, testing::SizeIs(1)) << hint;
+    auto& learned = Inventory().GetRobotSkillsUnlockedInfo(named[0].first->ID()).SkillsUnlocked;
+    learned = std::max(learned, named[0].second + 1);
+  }
+  Press("Skills");
+  Press("AI Modules");
+  EXPECT_THAT(Slots(), ElementsAre("Empty", "Empty !", "Empty !"));
 }
 
 TEST_F(RobotBrain, TheBackgroundFollowsTheChainAndWrapsByWholeTiles) {
