@@ -361,6 +361,26 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
       {"a negative cost of a skill",
        [](const auto& copy) { copy.Replace("config/skills/SkillRowArms.json", "\"Cost\": 10", "\"Cost\": -10"); },
        {"config/skills/SkillRowArms.json: Skills[0]: Cost must not be negative: 0 makes the skill free"}},
+      {"a HUD whose root is inactive",
+       [](const auto& copy) {
+         copy.Replace("battle/hud/BattleHud.json", "\"rect\": {\"anchor\": \"Stretch\"},",
+                      "\"rect\": {\"anchor\": \"Stretch\"}, \"active\": false,");
+       },
+       {R"(battle/setups/RegularSetup.json: _gameplayPrefabs._gameplayPrefabs.UIContainer: expected a template with a )"
+        R"(UIContainer in it, not "BattleHud": the UIContainer that it holds is on its root, an inactive object)"}},
+      {"crates whose spawner is below an inactive root and two inactive objects",
+       [](const auto& copy) {
+         copy.Write("battle/objects/CratesSpawner.json", R"({"active": false, "children": {"A": {"active": false,
+             "children": {"B": {"active": false, "children": {"C": {"CratesSpawner": {"_cratePrefab": "Crate"}}}}}}}})");
+       },
+       {R"(battle/setups/RegularSetup.json: _gameplayPrefabs._gameplayPrefabs.CratesSpawner: expected a template with )"
+        R"(a CratesSpawner in it, not "CratesSpawner": the CratesSpawner that it holds is on "A/B/C", below its )"
+        R"(inactive root and the inactive objects "A" and "A/B")"}},
+      {"damage numbers whose root is inactive, which their pool makes active",
+       [](const auto& copy) {
+         copy.Replace("battle/hud/DamageNumber.json", "\"rect\": {},", "\"rect\": {}, \"active\": false,");
+       },
+       {}},
       {"a background that is not XML",
        [](const auto& copy) { copy.Write("art/backgrounds/DuskDistrict.svg", "<svg><<<not xml"); },
        {"art/backgrounds/DuskDistrict.svg: this is not well-formed XML: line 1: '<' where a name should be"}},
