@@ -109,7 +109,7 @@ std::shared_ptr<Asset> AssetLibrary::LoadBase(const FieldReader& reader) {
   if (const auto loaded = _basesRead.find(&entry); loaded != _basesRead.end()) return loaded->second;
   return _basesRead[&entry] = WithDocument(entry, [&](const FieldReader& document) {
            if (document.Value().Find("type")) reader.Fail(Format("\"{0}\" is not a template", entry.key));
-           return std::make_shared<ObjectTemplate>(TemplateReader::Read(document));
+           return std::make_shared<ObjectTemplate>(TemplateReader::ReadBase(document));
          });
 }
 
@@ -231,9 +231,7 @@ Json AssetLibrary::ParseDocument(const Entry& entry) const {
 std::shared_ptr<Asset> AssetLibrary::ReadDocument(const FieldReader& document, std::string_view defaultType,
                                                   const std::shared_ptr<Asset>& current) {
   if (defaultType.empty() ? IsTemplate(document) : defaultType == TypeName<ObjectTemplate>()) {
-    auto root = TemplateReader::Read(document);
-    Validator::ValidateTree(*root, document);
-    return std::make_shared<ObjectTemplate>(std::move(root));
+    return std::make_shared<ObjectTemplate>(TemplateReader::Read(document));
   }
   std::shared_ptr<Asset> asset;
   const Json* type = document.Value().Find("type");

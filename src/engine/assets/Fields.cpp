@@ -39,10 +39,13 @@ void Detail::ReadRecord(void* record, Describer describe, std::string_view typeN
   const Json::Members* members = reader.Value().AsObject();
   if (!members) return reader.Expected(Format("an object with the fields of {0}", typeName));
 
+  // Every field is read, so that each one that is wrong is told, as a compiler tells every mistake of a file.
+  std::vector<ContentFault> faults;
   std::vector<std::string_view> known(reserved.begin(), reserved.end());
   Visitor fieldsReader([&](const Field& field) {
     known.push_back(field.name);
-    if (reader.Value().Find(field.name)) field.type->read(field.value, reader.Member(field.name));
+    if (!reader.Value().Find(field.name)) return;
+    KeepFaults(faults, [&] { field.type->read(field.value, reader.Member(field.name)); });
   });
   describe(record, fieldsReader);
 
@@ -56,13 +59,11 @@ void Detail::ReadRecord(void* record, Describer describe, std::string_view typeN
     }
     return;
   }
-  std::vector<ContentFault> unknown;
   for (const auto& [name, value] : *members) {
     if (std::ranges::find(known, name) != known.end()) continue;
-    unknown.push_back(
-        reader.Fault(Format("{0} has no field \"{1}\"{2}", typeName, name, SuggestSpelling(name, known))));
+    faults.push_back(reader.Fault(Format("{0} has no field \"{1}\"{2}", typeName, name, SuggestSpelling(name, known))));
   }
-  if (!unknown.empty()) throw ContentError(std::move(unknown));
+  ThrowFaults(faults);
 }
 
 Json Detail::WriteRecord(const void* record, Describer describe) {
