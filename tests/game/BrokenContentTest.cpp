@@ -379,6 +379,14 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
        {"battle/hud/BattleHud.json: UIContainer: _joystick: expected a text, not 5",
         "battle/hud/BattleHud.json: Vignette: RedVignetteDamageEffect: _effectDuration must not be negative: 0 shows "
         "no red"}},
+      {"a broken rule of a template that the main canvas builds a child on",
+       [](const auto& copy) { copy.Replace("shell/SaveNotice.json", "\"_showSeconds\": 6", "\"_showSeconds\": 0.2"); },
+       {"shell/SaveNotice.json: SaveNotice: _showSeconds must leave time to pop in and out"}},
+      {"a broken rule of the panel that six templates build children on",
+       [](const auto& copy) {
+         copy.Replace("ui/Panel.json", "\"art/ui/Panel.svg\"", "\"art/ui/Panel.svg\", \"pixelsPerUnitMultiplier\": 0");
+       },
+       {"ui/Panel.json: Image: pixelsPerUnitMultiplier must be above zero"}},
       {"a wrong field of the panel, below whose children others write more",
        [](const auto& copy) {
          copy.Replace("ui/Panel.json", "\"art/ui/Panel.svg\"",

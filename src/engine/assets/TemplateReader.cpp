@@ -55,7 +55,7 @@ std::unique_ptr<SceneObject> TemplateReader::ReadBase(const FieldReader& documen
 
 std::unique_ptr<SceneObject> TemplateReader::ReadTree(const FieldReader& document) {
   // A root whose base cannot be read has nothing to change: that is its one fault.
-  auto root = MakeObject(RootName(document.Place()), document);
+  auto root = MakeObject(RootName(document.Place()), document, _place);
   Change(*root, document.Value());
   if (!_isTreeWhole) ThrowFaults(_faults);
   for (const PendingFields& pending : _pending) {
@@ -96,13 +96,14 @@ std::string TemplateReader::ChildPlace(const SceneObject& parent, std::string_vi
   return root.empty() ? std::string(name) : Format("{0}: {1}", root, name);
 }
 
-std::unique_ptr<SceneObject> TemplateReader::MakeObject(std::string name, const FieldReader& reader) {
+std::unique_ptr<SceneObject> TemplateReader::MakeObject(std::string name, const FieldReader& reader,
+                                                        const std::string& place) {
   if (!reader.Value().Find("base")) {
     const bool hasRect = reader.Value().Find("rect") != nullptr;
     return std::make_unique<SceneObject>(std::move(name),
                                          hasRect ? TypeNamed(kRectTransform, reader) : kComponentType<Transform>);
   }
-  const auto base = AssetLibrary::Current().LoadBase(reader.Member("base"));
+  const auto base = AssetLibrary::Current().LoadBase(reader.Member("base"), place);
   auto object = TreeCloner().Clone(static_cast<const ObjectTemplate&>(*base).Root());
   object->SetName(std::move(name));
   return object;
@@ -206,7 +207,7 @@ void TemplateReader::ChangeChild(SceneObject& parent, const std::string& path, c
     const int index = child ? child->SiblingIndex() : holder->ChildCount();
     if (child) child->Detach();
     try {
-      child = &holder->Adopt(MakeObject(path.substr(nameStart), reader));
+      child = &holder->Adopt(MakeObject(path.substr(nameStart), reader, place));
     } catch (const ContentError&) {
       _unmade.push_back(place);
       throw;

@@ -41,7 +41,7 @@ class TemplateReader {
   static std::string ChildPlace(const SceneObject& parent, std::string_view name, const std::string& root);
 
   std::unique_ptr<SceneObject> ReadTree(const FieldReader& document);
-  std::unique_ptr<SceneObject> MakeObject(std::string name, const FieldReader& reader);
+  std::unique_ptr<SceneObject> MakeObject(std::string name, const FieldReader& reader, const std::string& place);
   void Change(SceneObject& object, const Json& json);
   /// Runs one step of building the tree, keeping its faults; one that leaves an object or component unmade, as
   /// `makesTree` says, keeps the fields from being read.

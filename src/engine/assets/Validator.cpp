@@ -62,7 +62,9 @@ void Validator::Visit(const Field& field) {
 }
 
 void Validator::OnRequired(const Field& field) {
-  if (field.type->isEmpty(field.value)) Check(false, Format("\"{0}\" must be set", field.name));
+  if (field.type->isEmpty(field.value)) {
+    throw ContentError(ContentFault{_file, _place, Format("\"{0}\" must be set", field.name), true});
+  }
 }
 
 void Validator::OnFillFromSameObject(const Field& field) {

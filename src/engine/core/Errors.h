@@ -73,6 +73,8 @@ struct ContentFault {
   std::string file;
   std::string place;
   std::string message;
+  /// A required field left empty, which a template that serves as a base may leave to those built on it.
+  bool isLeftEmpty = false;
 
   /// "file: place: message", leaving out what is empty.
   std::string Text() const;

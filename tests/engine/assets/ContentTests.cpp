@@ -179,6 +179,52 @@ TEST_F(Content, EveryFaultOfATemplateIsToldOnItsOwnLine) {
   }
 }
 
+TEST_F(Content, AFaultIsToldOnceUnderTheFileWhereItIsWritten) {
+  // A base whose rule is broken, and one that leaves a required field to what is built on it.
+  const std::pair<std::string, std::string> stiff{
+      "rigs/Stiff.json", R"({"Limb": {"tuning": {"type": "Tuning", "range": {"Min": 5, "Max": 1}}}})"};
+  const std::pair<std::string, std::string> head{"rigs/Head.json", R"({"children": {"Eye": {"Brain": {}}}})"};
+  const struct {
+    const char* what;
+    std::map<std::string, std::string> files;
+    std::vector<std::string> faults;
+  } cases[] = {
+      {"a broken rule of a base that children, a root and an asset written in place build on",
+       {stiff,
+        {"fighters/Gunner.json",
+         R"({"children": {"Left": {"base": "Stiff"}, "Right": {"base": "Stiff", "Limb": {"muscleForce": 2}}}})"},
+        {"fighters/Pilot.json", R"({"base": "Stiff", "Brain": {}})"},
+        {"fighters/Soft2.json", R"({"type": "Tuning", "base": "Soft", "range": {"Min": 4}})"},
+        {"fighters/Welder.json", R"({"Limb": {"tuning": {"base": "Soft2"}}})"}},
+       {"fighters/Soft2.json: range: Min is above Max", "rigs/Stiff.json: Limb: tuning: range: Min is above Max"}},
+      {"a required field that one child of a base leaves empty, and another fills",
+       {head,
+        {"fighters/Gunner.json",
+         R"({"Limb": {}, "children": {"Left": {"base": "Head"}, "Right": {"base": "Head", "children": {"Eye": {"Limb": {}}}}}})"}},
+       {R"(fighters/Gunner.json: Left/Eye: Brain: "limb" must be set)"}},
+      {"a required field that a base leaves to what is built on it, which leaves it to a template that fills it",
+       {head,
+        {"rigs/Face.json", R"({"children": {"Head": {"base": "Head"}}})"},
+        {"fighters/Gunner.json", R"({"base": "Face", "children": {"Head/Eye": {"Limb": {}}}})"}},
+       {}},
+      {"a required field that every child of a base leaves empty",
+       {head, {"fighters/Gunner.json", R"({"children": {"Left": {"base": "Head"}, "Right": {"base": "Head"}}})"}},
+       {R"(rigs/Head.json: Eye: Brain: "limb" must be set)"}},
+  };
+  for (const auto& broken : cases) {
+    SCOPED_TRACE(broken.what);
+    for (const auto& [file, json] : broken.files) _folder.Write(file, json);
+    _host.emplace(Testing::HostSetup{.registerTypes = RegisterTypes, .contentFolder = _folder.Path()});
+    std::vector<std::string> told;
+    for (const ContentFault& fault : AssetLibrary::Current().Check()) told.push_back(fault.Text());
+    std::vector<std::string> expected;
+    for (const std::string& fault : broken.faults) expected.push_back((_folder.Path() / fault).generic_string());
+    EXPECT_THAT(told, testing::ElementsAreArray(expected));
+    _host.reset();
+    for (const auto& [file, json] : broken.files) std::filesystem::remove(_folder.Path() / file);
+  }
+}
+
 TEST_F(Content, AFileThatDoesNotReadStillNamesTheKeysWrittenInIt) {
   _folder.Write("Hard.json", R"({"type": "Tuning"})");
   _folder.Write("fighters/Gunner.json", R"({"Limb": {"tuning": "H\u0061rd", "links": [}})");
