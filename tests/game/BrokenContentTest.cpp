@@ -192,7 +192,7 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
         R"("Hidden")"}},
       {"an arena whose floor has no collider",
        [](const auto& copy) { copy.Replace("arenas/Arena.json", "\"ArenaFloor\"", "\"Bonus\""); },
-       {R"(arenas/Arena.json: _floor: expected a template with a BoxCollider2D on its root, not "Bonus")"}},
+       {R"(arenas/Arena.json: ArenaMap: _floor: expected a template with a BoxCollider2D on its root, not "Bonus")"}},
       {"pickups that are crates",
        [](const auto& copy) {
          copy.Replace("battle/objects/BonusSpawner.json", "\"_template\": \"Bonus\"", "\"_template\": \"Crate\"");
@@ -218,7 +218,7 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
        [](const auto& copy) {
          copy.Replace("shell/MusicManager.json", "\"audio/music/Menu.wav\"", "\"art/backgrounds/DuskDistrict.svg\"");
        },
-       {R"(shell/MusicManager.json: _settings._menuMusic._trackReference: "art/backgrounds/DuskDistrict.svg" is not an )"
+       {R"(shell/MusicManager.json: CrossfadeMusicManager: _settings._menuMusic._trackReference: "art/backgrounds/DuskDistrict.svg" is not an )"
         R"(AudioClip: name one)"}},
       {"a portrait that is a picture",
        [](const auto& copy) {
@@ -261,10 +261,11 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
          copy.Replace("campaign/tutorial/RobotKit.json", "[[0, \"#ffffff\"]]", "[[0, 0.5]]");
        },
        {R"(campaign/modes/NewLocationClip.json: tracks.Visuals/Rays:rotation[0][1]: expected a number, not "x")",
-        R"(campaign/tutorial/InstalledRobotPart.json: clip.tracks.Flash:scale[1][1]: expected [x, y], not [1,2,3])",
-        R"(campaign/tutorial/RobotKit.json: Core: controller.layers[0].states.Call.clip.tracks.Glow:active[0][1]: )"
+        R"(campaign/tutorial/InstalledRobotPart.json: FeedbackPlayer: clip.tracks.Flash:scale[1][1]: expected [x, y], )"
+        R"(not [1,2,3])",
+        R"(campaign/tutorial/RobotKit.json: Core: Animator: controller.layers[0].states.Call.clip.tracks.Glow:active[0][1]: )"
         R"(expected true or false, not "on")",
-        R"(campaign/tutorial/RobotKit.json: Core: controller.layers[0].states.Call.clip.tracks.Picture:Image.color[0][1]: )"
+        R"(campaign/tutorial/RobotKit.json: Core: Animator: controller.layers[0].states.Call.clip.tracks.Picture:Image.color[0][1]: )"
         R"(expected a colour such as "#rrggbb", not 0.5)"}},
       {"a clip value of two numbers for a field of one",
        [](const auto& copy) { copy.Replace("campaign/modes/NewLocationClip.json", "[2.2, 1]", "[2.2, [1, 1]]"); },
@@ -431,6 +432,57 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
         "enemies/EnemySniper.json: _config: Behaviour: AimingPoints must be at most 100: 100 aims true",
         "modules/ModuleWeaponCharger.json: WeaponChargerAIModule: _extraDamageMultiplier must not be negative: it is "
         "the share of the damage that a charged hit adds, and 0 adds nothing"}},
+      {"wrong fields of two components of the HUD, two of them in one",
+       [](const auto& copy) {
+         copy.Replace("battle/hud/BattleHud.json", "\"_effectDuration\": 0.35", "\"_effectDuration\": \"x\"");
+         copy.Replace("battle/hud/BattleHud.json", "\"_showDuration\": 2, \"_fadeDuration\": 0.25",
+                      "\"_showDuration\": \"y\", \"_fadeDuration\": \"z\"");
+       },
+       {R"(battle/hud/BattleHud.json: Vignette: RedVignetteDamageEffect: _effectDuration: expected a number, not "x")",
+        R"(battle/hud/BattleHud.json: Safe/RobotSolo: RobotSoloNotification: _showDuration: expected a number, not "y")",
+        R"(battle/hud/BattleHud.json: Safe/RobotSolo: RobotSoloNotification: _fadeDuration: expected a number, not "z")"}},
+      {"a wrong field of the HUD's root, and a broken rule of a component that reads",
+       [](const auto& copy) {
+         copy.Replace("battle/hud/BattleHud.json", "\"_joystick\": \"Safe/Joystick\",", "\"_joystick\": 5,");
+         copy.Replace("battle/hud/BattleHud.json", "\"_effectDuration\": 0.35", "\"_effectDuration\": -0.35");
+       },
+       {"battle/hud/BattleHud.json: UIContainer: _joystick: expected a text, not 5",
+        "battle/hud/BattleHud.json: Vignette: RedVignetteDamageEffect: _effectDuration must not be negative: 0 shows "
+        "no red"}},
+      {"a broken rule of a template that the main canvas builds a child on",
+       [](const auto& copy) { copy.Replace("shell/SaveNotice.json", "\"_showSeconds\": 6", "\"_showSeconds\": 0.2"); },
+       {"shell/SaveNotice.json: SaveNotice: _showSeconds must leave time to pop in and out"}},
+      {"a broken rule of the panel that six templates build children on",
+       [](const auto& copy) {
+         copy.Replace("ui/Panel.json", "\"art/ui/Panel.svg\"", "\"art/ui/Panel.svg\", \"pixelsPerUnitMultiplier\": 0");
+       },
+       {"ui/Panel.json: Image: pixelsPerUnitMultiplier must be above zero"}},
+      {"a wrong field of the panel, below whose children others write more",
+       [](const auto& copy) {
+         copy.Replace("ui/Panel.json", "\"art/ui/Panel.svg\"",
+                      "\"art/ui/Panel.svg\", \"pixelsPerUnitMultiplier\": \"x\"");
+       },
+       {R"(ui/Panel.json: Image: pixelsPerUnitMultiplier: expected a number, not "x")"}},
+      {"a HUD whose root is inactive",
+       [](const auto& copy) {
+         copy.Replace("battle/hud/BattleHud.json", "\"rect\": {\"anchor\": \"Stretch\"},",
+                      "\"rect\": {\"anchor\": \"Stretch\"}, \"active\": false,");
+       },
+       {R"(battle/setups/RegularSetup.json: _gameplayPrefabs._gameplayPrefabs.UIContainer: expected a template with a )"
+        R"(UIContainer in it, not "BattleHud": the UIContainer that it holds is on its root, an inactive object)"}},
+      {"crates whose spawner is below an inactive root and two inactive objects",
+       [](const auto& copy) {
+         copy.Write("battle/objects/CratesSpawner.json", R"({"active": false, "children": {"A": {"active": false,
+             "children": {"B": {"active": false, "children": {"C": {"CratesSpawner": {"_cratePrefab": "Crate"}}}}}}}})");
+       },
+       {R"(battle/setups/RegularSetup.json: _gameplayPrefabs._gameplayPrefabs.CratesSpawner: expected a template with )"
+        R"(a CratesSpawner in it, not "CratesSpawner": the CratesSpawner that it holds is on "A/B/C", below its )"
+        R"(inactive root and the inactive objects "A" and "A/B")"}},
+      {"damage numbers whose root is inactive, which their pool makes active",
+       [](const auto& copy) {
+         copy.Replace("battle/hud/DamageNumber.json", "\"rect\": {},", "\"rect\": {}, \"active\": false,");
+       },
+       {}},
       {"a background that is not XML",
        [](const auto& copy) { copy.Write("art/backgrounds/DuskDistrict.svg", "<svg><<<not xml"); },
        {"art/backgrounds/DuskDistrict.svg: this is not well-formed XML: line 1: '<' where a name should be"}},

@@ -104,12 +104,12 @@ auto AssetLibrary::WithDocument(const Entry& entry, Use use) {
   return use(document);
 }
 
-std::shared_ptr<Asset> AssetLibrary::LoadBase(const FieldReader& reader) {
-  const Entry& entry = BaseNamedBy(reader);
+std::shared_ptr<Asset> AssetLibrary::LoadBase(const FieldReader& reader, const std::string& place) {
+  const Entry& entry = BaseNamedBy(reader, place);
   if (const auto loaded = _basesRead.find(&entry); loaded != _basesRead.end()) return loaded->second;
   return _basesRead[&entry] = WithDocument(entry, [&](const FieldReader& document) {
            if (document.Value().Find("type")) reader.Fail(Format("\"{0}\" is not a template", entry.key));
-           return std::make_shared<ObjectTemplate>(TemplateReader::Read(document));
+           return std::make_shared<ObjectTemplate>(TemplateReader::ReadBase(document));
          });
 }
 
@@ -144,7 +144,7 @@ void AssetLibrary::NoteKeysNamedIn(const Entry& entry) {
     if (!named) continue;
     _referencedKeys.insert(named->key);
     // One that it builds on is a base still: read alone, it may lack what the file would have given it.
-    if (token->member == "base") _basesOf[&entry].insert(named);
+    if (token->member == "base") _basesOf[&entry].insert({named, std::nullopt});
   }
 }
 
@@ -181,9 +181,9 @@ const AssetLibrary::Entry& AssetLibrary::EntryNamedBy(const FieldReader& reader)
   return *entry;
 }
 
-const AssetLibrary::Entry& AssetLibrary::BaseNamedBy(const FieldReader& reader) {
+const AssetLibrary::Entry& AssetLibrary::BaseNamedBy(const FieldReader& reader, const std::string& place) {
   const Entry& base = EntryNamedBy(reader);
-  _basesOf[_loading.empty() ? nullptr : _loading.back()].insert(&base);
+  _basesOf[_loading.empty() ? nullptr : _loading.back()].insert({&base, place});
   return base;
 }
 
@@ -236,9 +236,7 @@ Json AssetLibrary::ParseDocument(const Entry& entry) const {
 std::shared_ptr<Asset> AssetLibrary::ReadDocument(const FieldReader& document, std::string_view defaultType,
                                                   const std::shared_ptr<Asset>& current) {
   if (defaultType.empty() ? IsTemplate(document) : defaultType == TypeName<ObjectTemplate>()) {
-    auto root = TemplateReader::Read(document);
-    Validator::ValidateTree(*root, document);
-    return std::make_shared<ObjectTemplate>(std::move(root));
+    return std::make_shared<ObjectTemplate>(TemplateReader::Read(document));
   }
   std::shared_ptr<Asset> asset;
   const Json* type = document.Value().Find("type");
@@ -281,7 +279,7 @@ void AssetLibrary::ReadRecord(const FieldReader& document, std::string_view defa
     asset = make();
   }
   if (document.Value().Find("base")) {
-    const Entry& base = BaseNamedBy(document.Member("base"));
+    const Entry& base = BaseNamedBy(document.Member("base"), document.PlaceInFile());
     WithDocument(base, [&](const auto& baseDocument) { ReadRecord(baseDocument, defaultType, asset); });
   }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -50,8 +51,9 @@ class AssetLibrary {
   /// While the whole content is checked, refuses the key that the reader holds unless the asset it names `fits`. The
   /// asset is judged once every file is read, so that a key read lazily loads nothing early and makes no cycle.
   void RequireKind(const FieldReader& reader, bool (*fits)(Asset&), std::string_view wanted);
-  /// Loads a template for another to build on. Unlike `Load`, this lets it leave required fields empty.
-  std::shared_ptr<Asset> LoadBase(const FieldReader& reader);
+  /// Loads a template for another to build on, at `place` of the file being read. Unlike `Load`, this lets it leave
+  /// required fields empty.
+  std::shared_ptr<Asset> LoadBase(const FieldReader& reader, const std::string& place);
 
   const TypeRegistry& Types() const { return _types; }
   const std::filesystem::path& Folder() const { return _folder; }
@@ -80,13 +82,22 @@ class AssetLibrary {
     mutable std::weak_ptr<Asset> asset;
   };
 
+  /// A base that a file builds on, and the place in the file of what is built on it: the whole file, a child or an
+  /// asset written in place. Unknown for a file that does not read.
+  struct BaseUse {
+    const Entry* base;
+    std::optional<std::string> place;
+
+    auto operator<=>(const BaseUse&) const = default;
+  };
+
   class Loading;
 
   [[noreturn]] void ThrowWrongType(std::string_view key, std::string_view wanted);
   const Entry* FindEntry(std::string_view key) const;
   std::string DescribeMissing(std::string_view key) const;
   const Entry& EntryNamedBy(const FieldReader& reader);
-  const Entry& BaseNamedBy(const FieldReader& reader);
+  const Entry& BaseNamedBy(const FieldReader& reader, const std::string& place);
   /// Counts as named every key that the file's text holds, and as its bases those written as a "base": reading it
   /// stopped at its first fault.
   void NoteKeysNamedIn(const Entry& entry);
@@ -111,8 +122,8 @@ class AssetLibrary {
   /// kept in `_basesRead` meanwhile.
   ContentCheck* _check = nullptr;
   std::set<std::string> _referencedKeys;
-  /// The bases that each file has named.
-  std::map<const Entry*, std::set<const Entry*>> _basesOf;
+  /// The bases that each file has named, and where.
+  std::map<const Entry*, std::set<BaseUse>> _basesOf;
 };
 
 template <typename T>

@@ -62,8 +62,7 @@ std::vector<ContentFault> ContentCheck::Run() {
   for (const auto& [place, entry] : _byPlace) {
     const auto ofEntry = own.find(entry);
     if (ofEntry == own.end()) continue;
-    const bool isBase =
-        std::ranges::any_of(_library._basesOf, [&](const auto& named) { return named.second.contains(entry); });
+    const bool isBase = IsBase(*entry);
     for (const ContentFault& fault : ofEntry->second) {
       // A base may leave required fields to the templates that build on it: read alone, only what they share is
       // its fault.
@@ -84,35 +83,66 @@ void ContentCheck::Tell(const ContentFault& fault, const Entry& reading) {
 }
 
 std::vector<ContentFault> ContentCheck::OwnFaults(const Entry& entry, std::set<ContentFault>& inherited) const {
-  std::vector<const Entry*> bases;
-  for (std::size_t i = 0; i <= bases.size(); ++i) {
-    const auto named = _library._basesOf.find(i == 0 ? &entry : bases[i - 1]);
-    if (named == _library._basesOf.end()) continue;
-    for (const Entry* base : named->second) {
-      if (base != &entry && std::ranges::find(bases, base) == bases.end()) bases.push_back(base);
-    }
-  }
-
-  const std::string file = _library.PlaceOf(entry.path);
   std::vector<ContentFault> own;
   for (const ContentFault& fault : _faults.at(&entry)) {
-    // The same fault at the same place of a base, found again in the file that builds on it.
-    std::optional<ContentFault> ofBase;
-    for (const Entry* base : bases) {
-      const auto baseFaults = _faults.find(base);
-      if (fault.file != file || baseFaults == _faults.end()) continue;
-      const ContentFault there{_library.PlaceOf(base->path), fault.place, fault.message};
-      if (std::ranges::find(baseFaults->second, there) == baseFaults->second.end()) continue;
-      ofBase = there;
-      break;
-    }
-    if (ofBase) {
+    if (const std::optional<ContentFault> ofBase = FaultOfBase(entry, fault)) {
       inherited.insert(*ofBase);
     } else {
       own.push_back(fault);
     }
   }
   return own;
+}
+
+std::optional<ContentFault> ContentCheck::FaultOfBase(const Entry& entry, const ContentFault& fault) const {
+  const auto uses = _library._basesOf.find(&entry);
+  if (uses == _library._basesOf.end() || fault.file != _library.PlaceOf(entry.path)) return std::nullopt;
+  for (const BaseUse& use : uses->second) {
+    const auto baseFaults = _faults.find(use.base);
+    const std::optional<std::string> place = use.place ? PlaceInBase(fault.place, *use.place) : std::nullopt;
+    if (baseFaults == _faults.end() || !place) continue;
+    // The same fault at the same place of the base, found again in what is built on it.
+    ContentFault there = fault;
+    there.file = _library.PlaceOf(use.base->path);
+    there.place = *place;
+    if (std::ranges::find(baseFaults->second, there) == baseFaults->second.end()) continue;
+    // A base may leave a required field to what is built on it: only where none of them fills it is it the base's.
+    if (!fault.isLeftEmpty || IsLeftEmptyByAll(*use.base, there)) return there;
+  }
+  return std::nullopt;
+}
+
+bool ContentCheck::IsLeftEmptyByAll(const Entry& base, const ContentFault& fault) const {
+  for (const auto& [user, uses] : _library._basesOf) {
+    const auto userFaults = user ? _faults.find(user) : _faults.end();
+    for (const BaseUse& use : uses) {
+      if (use.base != &base || !use.place) continue;
+      if (userFaults == _faults.end()) return false;
+      const auto left = std::ranges::find_if(userFaults->second, [&](const ContentFault& own) {
+        return own.message == fault.message && PlaceInBase(own.place, *use.place) == fault.place;
+      });
+      // One that is a base in its turn leaves it to what is built on it.
+      if (left == userFaults->second.end() || (IsBase(*user) && !IsLeftEmptyByAll(*user, *left))) return false;
+    }
+  }
+  return true;
+}
+
+bool ContentCheck::IsBase(const Entry& entry) const {
+  return std::ranges::any_of(_library._basesOf, [&](const auto& named) {
+    return std::ranges::find(named.second, &entry, &BaseUse::base) != named.second.end();
+  });
+}
+
+std::optional<std::string> ContentCheck::PlaceInBase(std::string_view place, std::string_view use) {
+  if (use.empty() || place == use) return std::string(place.substr(use.size()));
+  if (!place.starts_with(use)) return std::nullopt;
+  // Below the object or asset built on the base: one of its components, fields or children.
+  const std::string_view below = place.substr(use.size());
+  for (const std::string_view step : {": ", "/"}) {
+    if (below.starts_with(step)) return std::string(below.substr(step.size()));
+  }
+  return std::nullopt;
 }
 
 std::vector<ContentFault> ContentCheck::NeededKeyFaults() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ namespace Engine {
 /// While it lives, the library reads each document once and keeps the templates that others build on.
 class ContentCheck {
   using Entry = AssetLibrary::Entry;
+  using BaseUse = AssetLibrary::BaseUse;
 
  public:
   explicit ContentCheck(AssetLibrary& library);
@@ -51,6 +53,16 @@ class ContentCheck {
   /// The faults of one file that are not faults of the bases that it builds on, which are told with the base; adds
   /// those to `inherited`.
   std::vector<ContentFault> OwnFaults(const Entry& entry, std::set<ContentFault>& inherited) const;
+  /// The fault of a base that `fault`, found in `entry`, is a copy of, if it is one: the base read alone has it, at the
+  /// same place below what `entry` builds on it.
+  std::optional<ContentFault> FaultOfBase(const Entry& entry, const ContentFault& fault) const;
+  /// Whether everything built on `base` leaves the required field of `fault` empty, as the base does, down to what is
+  /// built on those in turn.
+  bool IsLeftEmptyByAll(const Entry& base, const ContentFault& fault) const;
+  bool IsBase(const Entry& entry) const;
+  /// A place in a file, told as it is in the base that something at `use` of that file builds on; none for a place
+  /// that is not below `use`.
+  static std::optional<std::string> PlaceInBase(std::string_view place, std::string_view use);
   /// A fault for each key that the code loads by name and the content lacks, or has of another kind.
   std::vector<ContentFault> NeededKeyFaults() const;
 

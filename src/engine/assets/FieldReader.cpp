@@ -55,8 +55,12 @@ std::string FieldReader::Place() const {
 }
 
 std::string FieldReader::PlaceInFile() const {
-  if (!_parent || _context.place.empty()) return _parent ? FieldPath() : _context.place;
-  return _context.place + ": " + FieldPath();
+  if (!_parent) return _context.place;
+  std::string place = _context.place;
+  for (const std::string& part : {_context.holder, FieldPath()}) {
+    if (!part.empty()) place.append(place.empty() ? "" : ": ").append(part);
+  }
+  return place;
 }
 
 void FieldReader::Fail(std::string_view reason) const { throw ContentError(Fault(std::string(reason))); }

@@ -43,6 +43,9 @@ struct ReadContext {
   /// object of a template.
   std::string file;
   std::string place;
+  /// What the fields belong to, such as a component of that object, which their places name after `place`. The faults
+  /// of the whole value name it themselves.
+  std::string holder;
   /// Content is strict. Stored files and replies are not: what does not fit is skipped and keeps its default.
   bool isStrict = true;
   /// Where not strict, each value that was skipped, so that what was not understood of a stored file need not be lost

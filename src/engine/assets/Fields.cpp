@@ -32,12 +32,16 @@ class RecordReader final : public Fields {
     if (!_reader.Value().Find(field.name)) return;
     const FieldReader member = _reader.Member(field.name);
     const std::size_t told = member.SkippedCount();
-    field.type->read(field.value, member);
-    _isLastRead = !member.WasSkippedSince(told);
+    const std::size_t faultCount = faults.size();
+    KeepFaults(faults, [&] { field.type->read(field.value, member); });
+    _isLastRead = !member.WasSkippedSince(told) && faults.size() == faultCount;
   }
 
   std::vector<std::string_view> known;
   std::string_view unfitKey;
+  /// Of a strict reading: every field is read, so that each one that is wrong is told, as a compiler tells every
+  /// mistake of a file.
+  std::vector<ContentFault> faults;
 
  private:
   void OnRequired(const Field& field) override {
@@ -85,13 +89,12 @@ void Detail::ReadRecord(void* record, Describer describe, std::string_view typeN
     }
     return;
   }
-  std::vector<ContentFault> unknown;
+  std::vector<ContentFault>& faults = fieldsReader.faults;
   for (const auto& [name, value] : *members) {
     if (std::ranges::find(known, name) != known.end()) continue;
-    unknown.push_back(
-        reader.Fault(Format("{0} has no field \"{1}\"{2}", typeName, name, SuggestSpelling(name, known))));
+    faults.push_back(reader.Fault(Format("{0} has no field \"{1}\"{2}", typeName, name, SuggestSpelling(name, known))));
   }
-  if (!unknown.empty()) throw ContentError(std::move(unknown));
+  ThrowFaults(faults);
 }
 
 Json Detail::WriteRecord(const void* record, Describer describe) {

@@ -167,14 +167,19 @@ void ReadList(T& list, const FieldReader& reader) {
     list.clear();
     list.resize(items->size());
   }
+  // Each item is read, and each fault of one told, as the fields of a record are.
+  std::vector<ContentFault> faults;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < items->size(); ++i) {
-    if (ReadItem(list[kept], reader.Item(i)) || FixedList<T>) {
+    bool isKept = true;
+    KeepFaults(faults, [&] { isKept = ReadItem(list[kept], reader.Item(i)); });
+    if (isKept || FixedList<T>) {
       ++kept;
     } else {
       list[kept] = {};
     }
   }
+  ThrowFaults(faults);
   if constexpr (!FixedList<T>) list.resize(kept);
 }
 
@@ -200,9 +205,13 @@ void ReadValue(T& value, const FieldReader& reader) {
   } else if constexpr (kIs<T, std::map>) {
     const Json::Members* members = reader.Value().AsObject();
     if (!members) return reader.Expected("an object");
+    std::vector<ContentFault> faults;
     for (const auto& member : *members) {
-      if (!ReadItem(value[member.first], reader.Entry(member.first))) value.erase(member.first);
+      bool isKept = true;
+      KeepFaults(faults, [&] { isKept = ReadItem(value[member.first], reader.Entry(member.first)); });
+      if (!isKept) value.erase(member.first);
     }
+    ThrowFaults(faults);
   } else if constexpr (kIs<T, Ref>) {
     using Target = std::remove_pointer_t<decltype(value.Get())>;
     const auto fits = [](Object& object) { return dynamic_cast<Target*>(&object) != nullptr; };

@@ -1,5 +1,6 @@
 #include "engine/assets/TemplateReader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TreeCloner.h"
+#include "engine/assets/Validator.h"
 #include "engine/core/Format.h"
 
 namespace Engine {
@@ -38,10 +40,29 @@ std::string RootName(std::string_view place) {
 
 std::unique_ptr<SceneObject> TemplateReader::Read(const FieldReader& document) {
   TemplateReader reader(document.Context().file, document.PlaceInFile());
-  auto root = reader.MakeObject(RootName(document.Place()), document);
-  reader.Change(*root, document.Value());
-  for (const PendingFields& pending : reader._pending) {
-    if (pending.component) reader.ReadFields(pending, *root);
+  auto root = reader.ReadTree(document);
+  KeepFaults(reader._faults, [&] { Validator::ValidateTree(*root, document, reader._unread); });
+  ThrowFaults(reader._faults);
+  return root;
+}
+
+std::unique_ptr<SceneObject> TemplateReader::ReadBase(const FieldReader& document) {
+  TemplateReader reader(document.Context().file, document.PlaceInFile());
+  auto root = reader.ReadTree(document);
+  ThrowFaults(reader._faults);
+  return root;
+}
+
+std::unique_ptr<SceneObject> TemplateReader::ReadTree(const FieldReader& document) {
+  // A root whose base cannot be read has nothing to change: that is its one fault.
+  auto root = MakeObject(RootName(document.Place()), document, _place);
+  Change(*root, document.Value());
+  if (!_isTreeWhole) ThrowFaults(_faults);
+  for (const PendingFields& pending : _pending) {
+    if (!pending.component) continue;
+    const std::size_t told = _faults.size();
+    KeepFaults(_faults, [&] { ReadFields(pending, *root); });
+    if (_faults.size() > told) _unread.push_back(pending.component.Get());
   }
   return root;
 }
@@ -56,22 +77,43 @@ Component* TemplateReader::FindComponent(const SceneObject& object, std::string_
   return nullptr;
 }
 
-std::string TemplateReader::PlaceOf(const SceneObject& object, const std::string& root) {
-  if (!object.Parent()) return root;
-  if (object.Parent()->Parent()) return PlaceOf(*object.Parent(), root) + "/" + object.Name();
-  return root.empty() ? object.Name() : root + ": " + object.Name();
+std::string TemplateReader::NameOf(const Component& component) {
+  const std::string_view type = component.GetType().name;
+  int ordinal = 0;
+  for (const auto& each : component.GetSceneObject().Components()) {
+    if (each->GetType().name == type) ++ordinal;
+    if (each.get() == &component) break;
+  }
+  return ordinal > 1 ? Format("{0}#{1}", type, ordinal) : std::string(type);
 }
 
-std::unique_ptr<SceneObject> TemplateReader::MakeObject(std::string name, const FieldReader& reader) {
+std::string TemplateReader::PlaceOf(const SceneObject& object, const std::string& root) {
+  return object.Parent() ? ChildPlace(*object.Parent(), object.Name(), root) : root;
+}
+
+std::string TemplateReader::ChildPlace(const SceneObject& parent, std::string_view name, const std::string& root) {
+  if (parent.Parent()) return Format("{0}/{1}", PlaceOf(parent, root), name);
+  return root.empty() ? std::string(name) : Format("{0}: {1}", root, name);
+}
+
+std::unique_ptr<SceneObject> TemplateReader::MakeObject(std::string name, const FieldReader& reader,
+                                                        const std::string& place) {
   if (!reader.Value().Find("base")) {
     const bool hasRect = reader.Value().Find("rect") != nullptr;
     return std::make_unique<SceneObject>(std::move(name),
                                          hasRect ? TypeNamed(kRectTransform, reader) : kComponentType<Transform>);
   }
-  const auto base = AssetLibrary::Current().LoadBase(reader.Member("base"));
+  const auto base = AssetLibrary::Current().LoadBase(reader.Member("base"), place);
   auto object = TreeCloner().Clone(static_cast<const ObjectTemplate&>(*base).Root());
   object->SetName(std::move(name));
   return object;
+}
+
+template <typename Step>
+void TemplateReader::Keep(bool makesTree, Step step) {
+  const std::size_t told = _faults.size();
+  KeepFaults(_faults, step);
+  if (makesTree && _faults.size() > told) _isTreeWhole = false;
 }
 
 void TemplateReader::Change(SceneObject& object, const Json& json) {
@@ -83,31 +125,42 @@ void TemplateReader::Change(SceneObject& object, const Json& json) {
   for (const auto& [name, value] : *json.AsObject()) {
     const FieldReader member = reader.Member(name);
     if (!name.empty() && std::isupper(static_cast<unsigned char>(name[0]))) {
-      ChangeComponent(object, name, reader);
+      Keep(true, [&] { ChangeComponent(object, name, reader); });
     } else if (name == "name") {
-      member.Read(object._name);
+      Keep(true, [&] { member.Read(object._name); });
     } else if (name == "active") {
-      member.Read(object._isActiveSelf);
+      Keep(false, [&] { member.Read(object._isActiveSelf); });
     } else if (name == "layer") {
-      member.Into(object._layer);
+      Keep(false, [&] { member.Into(object._layer); });
     } else if (name == "position" || name == "rotation" || name == "scale") {
       pose.Set(name, value);
     } else if (name == "rect") {
-      if (object.GetTransform().GetType().name != kRectTransform)
-        member.Fail("the base of this object has no \"rect\"");
-      _pending.push_back({object.GetTransform(), value});
+      Keep(true, [&] {
+        if (object.GetTransform().GetType().name != kRectTransform)
+          member.Fail("the base of this object has no \"rect\"");
+        _pending.push_back({object.GetTransform(), value, "rect"});
+      });
     } else if (name == "index" && object.Parent()) {
-      int index = 0;
-      member.Into(index);
-      object.SetSiblingIndex(index);
+      Keep(false, [&] {
+        int index = 0;
+        member.Into(index);
+        object.SetSiblingIndex(index);
+      });
     } else if (name == "children") {
-      if (!value.AsObject()) member.Expected("an object of children by name");
-      for (const auto& child : *value.AsObject()) ChangeChild(object, child.first, member.Member(child.first));
+      if (!value.AsObject()) {
+        Keep(true, [&] { member.Expected("an object of children by name"); });
+        continue;
+      }
+      for (const auto& child : *value.AsObject()) {
+        Keep(true, [&] { ChangeChild(object, child.first, member.Member(child.first)); });
+      }
     } else if (name != "base") {
-      reader.Fail(Format("an object has no member \"{0}\"{1}", name, SuggestSpelling(name, kObjectMembers)));
+      Keep(true, [&] {
+        reader.Fail(Format("an object has no member \"{0}\"{1}", name, SuggestSpelling(name, kObjectMembers)));
+      });
     }
   }
-  _pending.push_back({object.GetTransform(), std::move(pose)});
+  _pending.push_back({object.GetTransform(), std::move(pose), {}});
 }
 
 void TemplateReader::ChangeComponent(SceneObject& object, const std::string& name, const FieldReader& owner) {
@@ -129,13 +182,16 @@ void TemplateReader::ChangeComponent(SceneObject& object, const std::string& nam
     reader.Member("enabled").Read(isEnabled);
     component->SetEnabled(isEnabled);
   }
-  _pending.push_back({component, reader.Value()});
+  _pending.push_back({component, reader.Value(), NameOf(*component)});
 }
 
 void TemplateReader::ChangeChild(SceneObject& parent, const std::string& path, const FieldReader& reader) {
   if (path.empty() || path.starts_with('.') || path.starts_with('/') || path.find("..") != std::string::npos) {
     reader.Fail("this is not the name of a child");
   }
+  // What is written below a child that could not be made has been told with it.
+  const std::string place = ChildPlace(parent, path, _place);
+  if (std::ranges::any_of(_unmade, [&](const std::string& unmade) { return place.starts_with(unmade + "/"); })) return;
   SceneObject* child = parent.Find(path).Get();
   if (reader.Value().IsNull()) {
     if (!child) reader.Fail("there is no such child to remove");
@@ -150,7 +206,12 @@ void TemplateReader::ChangeChild(SceneObject& parent, const std::string& path, c
     if (!holder) reader.Fail(Format("there is no object \"{0}\"", path.substr(0, nameStart - 1)));
     const int index = child ? child->SiblingIndex() : holder->ChildCount();
     if (child) child->Detach();
-    child = &holder->Adopt(MakeObject(path.substr(nameStart), reader));
+    try {
+      child = &holder->Adopt(MakeObject(path.substr(nameStart), reader, place));
+    } catch (const ContentError&) {
+      _unmade.push_back(place);
+      throw;
+    }
     child->SetSiblingIndex(index);
   }
   Change(*child, reader.Value());
@@ -160,7 +221,8 @@ void TemplateReader::ReadFields(const PendingFields& pending, SceneObject& root)
   static constexpr std::string_view kReserved[] = {"enabled"};
   Component& component = *pending.component;
   SceneObject& object = component.GetSceneObject();
-  const ReadContext context{.file = _file, .place = PlaceOf(object, _place), .root = &root, .object = &object};
+  const ReadContext context{
+      .file = _file, .place = PlaceOf(object, _place), .holder = pending.holder, .root = &root, .object = &object};
   Detail::ReadRecord(&component, Detail::DescribeAs<Component>, component.GetType().name,
                      FieldReader(pending.values, context), kReserved);
 }

@@ -1,5 +1,7 @@
 #include "engine/assets/Validator.h"
 
+#include <algorithm>
+
 #include "engine/assets/TemplateReader.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Format.h"
@@ -17,40 +19,26 @@ std::string Joined(const std::string& place, std::string_view below) {
 void Validator::ValidateAsset(Asset& asset, const FieldReader& document) {
   std::vector<ContentFault> faults;
   Validator validator(document.Context().file, document.PlaceInFile(), nullptr, faults);
-  try {
-    asset.Describe(validator);
-  } catch (const ContentError& error) {
-    Keep(error, faults);
-  }
+  KeepFaults(faults, [&] { asset.Describe(validator); });
   ThrowFaults(faults);
 }
 
-void Validator::ValidateTree(SceneObject& object, const FieldReader& document) {
+void Validator::ValidateTree(SceneObject& object, const FieldReader& document,
+                             std::span<const Component* const> unread) {
   std::vector<ContentFault> faults;
-  ValidateTree(object, document.Context().file, document.PlaceInFile(), faults);
+  ValidateTree(object, document.Context().file, document.PlaceInFile(), unread, faults);
   ThrowFaults(faults);
 }
 
 void Validator::ValidateTree(SceneObject& object, const std::string& file, const std::string& place,
-                             std::vector<ContentFault>& faults) {
+                             std::span<const Component* const> unread, std::vector<ContentFault>& faults) {
   for (const auto& component : object.Components()) {
-    Validator validator(file, Joined(TemplateReader::PlaceOf(object, place), component->GetType().name), &object,
-                        faults);
-    try {
-      component->Describe(validator);
-    } catch (const ContentError& error) {
-      Keep(error, faults);
-    }
+    if (std::ranges::find(unread, component.get()) != unread.end()) continue;
+    Validator validator(file, Joined(TemplateReader::PlaceOf(object, place), TemplateReader::NameOf(*component)),
+                        &object, faults);
+    KeepFaults(faults, [&] { component->Describe(validator); });
   }
-  for (const auto& child : object.Children()) ValidateTree(*child, file, place, faults);
-}
-
-void Validator::ThrowFaults(std::vector<ContentFault>& faults) {
-  if (!faults.empty()) throw ContentError(std::move(faults));
-}
-
-void Validator::Keep(const ContentError& error, std::vector<ContentFault>& faults) {
-  faults.insert(faults.end(), error.Faults().begin(), error.Faults().end());
+  for (const auto& child : object.Children()) ValidateTree(*child, file, place, unread, faults);
 }
 
 void Validator::Check(bool holds, std::string_view whatIsWrong) {
@@ -69,16 +57,14 @@ void Validator::Visit(const Field& field) {
   if (field.type->visitInside) {
     Validator inside(_file, field.name.empty() ? Format("{0}[{1}]", _place, index) : Joined(_place, field.name),
                      _object, _faults);
-    try {
-      field.type->visitInside(field.value, inside);
-    } catch (const ContentError& error) {
-      Keep(error, _faults);
-    }
+    KeepFaults(_faults, [&] { field.type->visitInside(field.value, inside); });
   }
 }
 
 void Validator::OnRequired(const Field& field) {
-  if (field.type->isEmpty(field.value)) Check(false, Format("\"{0}\" must be set", field.name));
+  if (field.type->isEmpty(field.value)) {
+    throw ContentError(ContentFault{_file, _place, Format("\"{0}\" must be set", field.name), true});
+  }
 }
 
 void Validator::OnFillFromSameObject(const Field& field) {

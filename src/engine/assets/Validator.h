@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,11 @@ namespace Engine {
 /// fault, and the others are still checked: the error holds each fault.
 class Validator final : public Fields {
  public:
-  /// The asset or tree that `document` has been read into, with its faults told at the document's place.
+  /// The asset or tree that `document` has been read into, with its faults told at the document's place. The
+  /// components in `unread`, whose fields did not all read, are left out: their rules would judge what is not there.
   static void ValidateAsset(Asset& asset, const FieldReader& document);
-  static void ValidateTree(SceneObject& object, const FieldReader& document);
+  static void ValidateTree(SceneObject& object, const FieldReader& document,
+                           std::span<const Component* const> unread = {});
 
   bool IsValidating() const override { return true; }
   void Check(bool holds, std::string_view whatIsWrong) override;
@@ -27,10 +30,7 @@ class Validator final : public Fields {
       : _file(file), _place(std::move(place)), _object(object), _faults(faults) {}
 
   static void ValidateTree(SceneObject& object, const std::string& file, const std::string& place,
-                           std::vector<ContentFault>& faults);
-  static void ThrowFaults(std::vector<ContentFault>& faults);
-  /// Keeps every fault of an error that a visit ended with.
-  static void Keep(const ContentError& error, std::vector<ContentFault>& faults);
+                           std::span<const Component* const> unread, std::vector<ContentFault>& faults);
 
   void OnRequired(const Field& field) override;
   void OnFillFromSameObject(const Field& field) override;

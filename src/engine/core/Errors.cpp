@@ -21,4 +21,8 @@ const char* ContentError::what() const noexcept {
   return _told->text.c_str();
 }
 
+void ThrowFaults(std::vector<ContentFault>& faults) {
+  if (!faults.empty()) throw ContentError(std::move(faults));
+}
+
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -72,6 +73,8 @@ struct ContentFault {
   std::string file;
   std::string place;
   std::string message;
+  /// A required field left empty, which a template that serves as a base may leave to those built on it.
+  bool isLeftEmpty = false;
 
   /// "file: place: message", leaving out what is empty.
   std::string Text() const;
@@ -96,6 +99,20 @@ struct ContentError : Error {
   /// Shared, so that a copy of the error, as a throw makes, copies no faults.
   std::shared_ptr<const Told> _told;
 };
+
+/// Runs `part`, one of several that are read or checked apart, and keeps in `faults` those that it ends with, so that
+/// the parts after it are still read.
+template <typename Part>
+void KeepFaults(std::vector<ContentFault>& faults, Part&& part) {
+  try {
+    std::forward<Part>(part)();
+  } catch (const ContentError& error) {
+    faults.insert(faults.end(), error.Faults().begin(), error.Faults().end());
+  }
+}
+
+/// Throws the faults kept so far as one `ContentError`, if there are any.
+void ThrowFaults(std::vector<ContentFault>& faults);
 
 /// The way a cancelled task ends. It is not a failure, and is not logged when nobody awaits it.
 struct OperationCanceledError : Error {

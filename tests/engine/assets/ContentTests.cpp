@@ -127,11 +127,11 @@ TEST_F(Content, AMistakeIsRefusedWithItsFilePlaceAndReason) {
       {R"({"children": {"Rig": {"children": {"Torso": {"Limb": {"muscleForse": 1}}}}}})",
        R"(Rig/Torso: Limb has no field "muscleForse" (did you mean "muscleForce"?))"},
       {R"({"Lim": {}})", R"(there is no component "Lim" (did you mean "Limb"?))"},
-      {R"({"Limb": {"muscleForce": "strong"}})", R"(muscleForce: expected a number, not "strong")"},
-      {R"({"Limb": {"links": ["/", "Leg"]}})", R"(links[1]: there is no object "Leg")"},
-      {R"({"Limb": {"tuning": "Sift"}})", R"(tuning: there is no asset "Sift" (did you mean "Soft"?))"},
-      {R"({"Limb": {"tuning": "Arm"}})", R"(tuning: expected a Tuning, not "Arm")"},
-      {R"({"Limb": {"spare": {}}})", "spare: expected a template with a Limb on its root"},
+      {R"({"Limb": {"muscleForce": "strong"}})", R"(Limb: muscleForce: expected a number, not "strong")"},
+      {R"({"Limb": {"links": ["/", "Leg"]}})", R"(Limb: links[1]: there is no object "Leg")"},
+      {R"({"Limb": {"tuning": "Sift"}})", R"(Limb: tuning: there is no asset "Sift" (did you mean "Soft"?))"},
+      {R"({"Limb": {"tuning": "Arm"}})", R"(Limb: tuning: expected a Tuning, not "Arm")"},
+      {R"({"Limb": {"spare": {}}})", "Limb: spare: expected a template with a Limb on its root"},
       {R"({"Brain": {}})", R"(Brain: "limb" must be set)"},
       {R"({"base": "Arm", "children": {"Hand": null}})",
        "Limb: links: an item refers to something that has been removed"},
@@ -144,6 +144,84 @@ TEST_F(Content, AMistakeIsRefusedWithItsFilePlaceAndReason) {
     const auto load = [this, text = json] { Load(text); };
     EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(
                           HasSubstr((_folder.Path() / "fighters/Gunner.json: ").string() + std::string(complaint))));
+  }
+}
+
+TEST_F(Content, EveryFaultOfATemplateIsToldOnItsOwnLine) {
+  const std::pair<std::string_view, std::vector<std::string_view>> cases[] = {
+      {R"({"Limb": {"muscleForce": "strong", "links": 5}, "children": {"Hand": {"Limb": {"muscleForce": "weak"}}}})",
+       {R"(Limb: muscleForce: expected a number, not "strong")", "Limb: links: expected a list, not 5",
+        R"(Hand: Limb: muscleForce: expected a number, not "weak")"}},
+      {R"({"Limb": {"links": ["Leg", "Arm"]}})",
+       {R"(Limb: links[0]: there is no object "Leg")", R"(Limb: links[1]: there is no object "Arm")"}},
+      // A component that does not read is not judged by its rules; the others are.
+      {R"({"Brain": {"limb": 5}, "children": {"Head": {"Brain": {}}, "Hand": {"Limb": {}, "Limb#2": {"spare": 1}}}})",
+       {"Brain: limb: expected a text, not 5", R"(Hand: Limb#2: spare: expected a text, not 1)",
+        R"(Head: Brain: "limb" must be set)"}},
+      // Fields may refer to any object, so none is read while one cannot be made; nor is what is written below it.
+      {R"({"Lim": {}, "active": 1, "children": {"Left": {"base": "Arn", "Limb": 1}, "Left/Hand": {"Limb": {}},
+          "Right": {"base": "Arm", "Limb": {"muscleForce": "strong"}}}})",
+       {R"(there is no component "Lim" (did you mean "Limb"?))", "active: expected true or false, not 1",
+        R"(children.Left.base: there is no asset "Arn" (did you mean "Arm"?))"}},
+  };
+  for (const auto& [json, complaints] : cases) {
+    std::vector<std::string> expected;
+    for (const std::string_view complaint : complaints) {
+      expected.push_back((_folder.Path() / "fighters/Gunner.json: ").string() + std::string(complaint));
+    }
+    std::vector<std::string> told;
+    try {
+      Load(json);
+    } catch (const ContentError& error) {
+      for (const ContentFault& fault : error.Faults()) told.push_back(fault.Text());
+    }
+    EXPECT_THAT(told, testing::ElementsAreArray(expected)) << json;
+  }
+}
+
+TEST_F(Content, AFaultIsToldOnceUnderTheFileWhereItIsWritten) {
+  // A base whose rule is broken, and one that leaves a required field to what is built on it.
+  const std::pair<std::string, std::string> stiff{
+      "rigs/Stiff.json", R"({"Limb": {"tuning": {"type": "Tuning", "range": {"Min": 5, "Max": 1}}}})"};
+  const std::pair<std::string, std::string> head{"rigs/Head.json", R"({"children": {"Eye": {"Brain": {}}}})"};
+  const struct {
+    const char* what;
+    std::map<std::string, std::string> files;
+    std::vector<std::string> faults;
+  } cases[] = {
+      {"a broken rule of a base that children, a root and an asset written in place build on",
+       {stiff,
+        {"fighters/Gunner.json",
+         R"({"children": {"Left": {"base": "Stiff"}, "Right": {"base": "Stiff", "Limb": {"muscleForce": 2}}}})"},
+        {"fighters/Pilot.json", R"({"base": "Stiff", "Brain": {}})"},
+        {"fighters/Soft2.json", R"({"type": "Tuning", "base": "Soft", "range": {"Min": 4}})"},
+        {"fighters/Welder.json", R"({"Limb": {"tuning": {"base": "Soft2"}}})"}},
+       {"fighters/Soft2.json: range: Min is above Max", "rigs/Stiff.json: Limb: tuning: range: Min is above Max"}},
+      {"a required field that one child of a base leaves empty, and another fills",
+       {head,
+        {"fighters/Gunner.json",
+         R"({"Limb": {}, "children": {"Left": {"base": "Head"}, "Right": {"base": "Head", "children": {"Eye": {"Limb": {}}}}}})"}},
+       {R"(fighters/Gunner.json: Left/Eye: Brain: "limb" must be set)"}},
+      {"a required field that a base leaves to what is built on it, which leaves it to a template that fills it",
+       {head,
+        {"rigs/Face.json", R"({"children": {"Head": {"base": "Head"}}})"},
+        {"fighters/Gunner.json", R"({"base": "Face", "children": {"Head/Eye": {"Limb": {}}}})"}},
+       {}},
+      {"a required field that every child of a base leaves empty",
+       {head, {"fighters/Gunner.json", R"({"children": {"Left": {"base": "Head"}, "Right": {"base": "Head"}}})"}},
+       {R"(rigs/Head.json: Eye: Brain: "limb" must be set)"}},
+  };
+  for (const auto& broken : cases) {
+    SCOPED_TRACE(broken.what);
+    for (const auto& [file, json] : broken.files) _folder.Write(file, json);
+    _host.emplace(Testing::HostSetup{.registerTypes = RegisterTypes, .contentFolder = _folder.Path()});
+    std::vector<std::string> told;
+    for (const ContentFault& fault : AssetLibrary::Current().Check()) told.push_back(fault.Text());
+    std::vector<std::string> expected;
+    for (const std::string& fault : broken.faults) expected.push_back((_folder.Path() / fault).generic_string());
+    EXPECT_THAT(told, testing::ElementsAreArray(expected));
+    _host.reset();
+    for (const auto& [file, json] : broken.files) std::filesystem::remove(_folder.Path() / file);
   }
 }
 
