@@ -7,7 +7,6 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
-class Canvas;
 class CanvasGroup;
 class Image;
 class RectTransform;
