@@ -25,6 +25,10 @@ struct Place {
   std::function<void(Feature::SaveFile::SaveFileData&)> prepare;
   /// From the main menu, as `ScreenTour::Go` presses.
   std::vector<std::string> into;
+  /// The widths of the window at which the screen fills the sign's corner, where the sign waits as the notice does.
+  std::vector<int> crowdedWidths = {};
+  /// Where the game starts once the save is set up.
+  const char* first = "MainMenuState";
 };
 
 void PrintTo(const Place& place, std::ostream* out) { *out << place.name; }
@@ -155,6 +159,12 @@ const Place kPlaces[] = {
     {"NewChapter",
      [](Feature::SaveFile::SaveFileData& save) { save.GameProgress.MainCampaign.ChaptersComplete = 1; },
      {}},
+    // The robot's first message lies in the top left corner on a wide screen.
+    {"Assembly",
+     [](Feature::SaveFile::SaveFileData& save) { save.GameProgress.RobotAssemblyTutorialPassed = false; },
+     {},
+     {2520},
+     "TutorialRobotAssemblyState"},
 };
 
 /// A player whose progress cannot be written, wherever the sign and the notice of that can be seen.
@@ -164,7 +174,7 @@ class SaveSign : public ScreenTour, public testing::WithParamInterface<std::tupl
     const auto& [place, size] = GetParam();
     setup.size = size;
     if (place.prepare) place.prepare(Save());
-    CommitAndRestart();
+    CommitAndRestart(place.first);
     std::filesystem::create_directory(dataFolder.Path() / "GameProgress.json.pertmp");  // Where the save is written.
     Go(place.into);
   }
@@ -175,19 +185,23 @@ TEST_P(SaveSign, NeitherTheSignNorTheNoticeCoversWhatThePlayerNeeds) {
   game->Await(game->Service<Feature::SaveFile::SaveFileService>().Commit());
   // From its pop, which overshoots, to the end of its fade, or for as long as it waits for room.
   std::set<std::string> underNotice;
+  std::set<std::string> underSign;
   for (int frame = 0; frame < 450; ++frame) {
     if (const auto area = Shows("PROGRESS NOT SAVED") ? Drawn(Panel(notice)) : std::nullopt) {
       underNotice.merge(Under(*area, CloseButtons()));
       underNotice.merge(Under(*area, ToLeaveInSight(notice, *area)));
     }
+    if (const auto sign = Shows("NOT SAVED") ? Drawn(*notice.Find("Sign")) : std::nullopt) {
+      underSign.merge(Under(*sign, ToLeaveInSight(notice, *sign)));
+    }
     game->RunFrame();
   }
   EXPECT_THAT(underNotice, testing::IsEmpty());
+  EXPECT_THAT(underSign, testing::IsEmpty());
 
-  ASSERT_TRUE(Shows("NOT SAVED")) << testing::PrintToString(VisibleTexts());
-  const auto sign = Drawn(*notice.Find("Sign"));
-  ASSERT_TRUE(sign);
-  EXPECT_THAT(Under(*sign, ToLeaveInSight(notice, *sign)), testing::IsEmpty());
+  const auto& [place, size] = GetParam();
+  const bool isCrowded = std::ranges::find(place.crowdedWidths, size.x) != place.crowdedWidths.end();
+  ASSERT_EQ(Shows("NOT SAVED"), !isCrowded) << testing::PrintToString(VisibleTexts());
   // Nor does it wear the mark of something new, as GEAR and ROBOT BRAIN do.
   EXPECT_THAT(Looks(*notice.Find("Sign")), testing::Not(testing::Contains(testing::AnyOfArray(AttentionMarks()))));
   EXPECT_THAT(game->TakeErrors(), testing::Each(testing::HasSubstr("could not be saved")));

@@ -26,15 +26,15 @@ class MenuTest : public testing::Test {
   Feature::SaveFile::SaveFileData& Save() { return game->Service<Feature::SaveFile::SaveFileService>().SaveData(); }
 
   /// What has not been committed is lost.
-  void Restart() {
+  void Restart(std::string_view first = "MainMenuState") {
     Stop();
     game.emplace(setup);
-    Arrive("MainMenuState");
+    Arrive(first);
   }
 
-  void CommitAndRestart() {
+  void CommitAndRestart(std::string_view first = "MainMenuState") {
     game->Await(game->Service<Feature::SaveFile::SaveFileService>().Commit());
-    Restart();
+    Restart(first);
   }
 
   /// Waits for the state, and for the loading screen to lift from it.

@@ -186,6 +186,16 @@ TEST_F(DamagedData, ThePlayerIsNeverLockedOutAndIsToldOfProgressThatIsNotSaved) 
        R"(Inventory.Upgrades[0]: expected an object with the fields of InventoryItemTypeUpgrades and a usable "ItemCategory")",
        R"(gzip -dc < GameProgress.json | grep -q '"Items":\[{"ItemId":"PilotSuit"[^]]*}\]' && ! gzip -dc <)"
        R"( GameProgress.json | grep -q -e '"ItemId":""' -e '"Level":9' -e '"SkillsUnlocked":3' -e 'We met')"},
+      // Nor is one whose key an earlier record of its list holds, for that one is found first.
+      {R"({"Inventory": {"Money": 1250, "InitialResourcesGiven": true, "Upgrades": [{"ItemCategory": 0, "Owner": 0,
+          "Level": 2}, {"ItemCategory": 0, "Owner": 1, "Level": 2}, {"ItemCategory": 0, "Owner": 0, "Level": 9}],
+          "RobotSkills": [{"SkillTreeId": "SkillRowEyes", "SkillsUnlocked": 1}, {"SkillTreeId": "SkillRowEyes",
+          "SkillsUnlocked": 3}]}, "GameProgress": {"FirstBattleTutorialPassed": true, "RobotAssemblyTutorialPassed":
+          true}, "DialogData": {"Characters": [{"CharacterId": "Robot"}, {"CharacterId": "Robot", "Memories":
+          ["We met."]}]}})", "", "", "", "MainMenuState", "1250", {partly, ""}, "1350",
+       R"(Inventory.Upgrades: expected records that each hold a key of their own, not {"ItemCategory":0,"Owner":0)",
+       R"(gzip -dc < GameProgress.json | grep -q '"ItemCategory":0,"Owner":1' && ! gzip -dc < GameProgress.json |)"
+       R"( grep -q -e '"Level":9' -e '"SkillsUnlocked":3' -e 'We met')"},
       // A damaged save that cannot be kept aside yet, as on a full disk, is kept at the next save that can be made.
       {save("1250", "null"), "mkdir GameProgress.json.damaged.new", "", "rmdir GameProgress.json.damaged.new",
        "MainMenuState", "1250", {notSaved + "The damaged save cannot be kept aside: Is a directory" + trying, "", savedAgain},

@@ -13,6 +13,37 @@ namespace Feature::SaveFile {
 using namespace Engine;
 using namespace Quillfen::Storage::Persistent::API;
 
+namespace {
+
+const auto& Record(const auto& item) {
+  if constexpr (requires { *item; }) {
+    return *item;
+  } else {
+    return item;
+  }
+}
+
+/// Leaves out each record of the list that holds the key of an earlier one, for the game finds that earlier one and
+/// the later would stand for it. The list is the save's `list`.
+template <typename List, typename Key>
+void LeaveOutRepeatedKeys(List& records, std::string_view list, Key key, std::vector<SkippedValue>& skipped) {
+  std::vector<decltype(key(Record(records.front())))> held;
+  std::erase_if(records, [&](const auto& item) {
+    const auto itsKey = key(Record(item));
+    if (std::ranges::find(held, itsKey) == held.end()) {
+      held.push_back(itsKey);
+      return false;
+    }
+    constexpr std::size_t kLongestQuote = 60;
+    skipped.push_back({std::string(SaveFileService::SaveFileName), std::string(list),
+                       "records that each hold a key of their own",
+                       ToJson(Record(item)).Dump().substr(0, kLongestQuote)});
+    return true;
+  });
+}
+
+}  // namespace
+
 SaveFileService::SaveFileService(AbstractContext& context) : _storage(context.Require<PersistentStorage>()) {}
 
 Task<> SaveFileService::Initialize() {
@@ -47,10 +78,19 @@ SaveFileService::Reading SaveFileService::ReadRecord(const OperationResult& read
   }
   if (!json.AsObject()) return {"It is JSON, but not an object."};
   // Each field that does not fit keeps its default, and what stood there would be lost at the next commit.
-  const std::vector<SkippedValue> skipped = FromJson(json, record, SaveFileName);
+  std::vector<SkippedValue> skipped = FromJson(json, record, SaveFileName);
   if (std::ranges::any_of(skipped, [](const SkippedValue& value) { return value.field.empty(); })) {
     return {"It is JSON, but holds nothing of a save."};
   }
+  LeaveOutRepeatedKeys(
+      record.Inventory.Upgrades, "Inventory.Upgrades",
+      [](const Inventory::InventoryItemTypeUpgrades& it) { return std::pair(it.ItemCategory, it.Owner); }, skipped);
+  LeaveOutRepeatedKeys(
+      record.Inventory.RobotSkills, "Inventory.RobotSkills",
+      [](const Inventory::InventoryRobotSkillsUnlocked& it) { return it.SkillTreeId; }, skipped);
+  LeaveOutRepeatedKeys(
+      record.DialogData.Characters, "DialogData.Characters",
+      [](const GameProgress::CharacterData& it) { return it.CharacterId; }, skipped);
   std::string fields;
   for (const SkippedValue& field : skipped) fields.append(fields.empty() ? "" : "; ").append(field.Text());
   return {std::move(fields), !skipped.empty()};

@@ -113,8 +113,9 @@ void SaveNotice::OnSaveSetAside(const std::string& keptAs, bool isPartlyRead) {
 void SaveNotice::OnSaveResumed() { Show(_resumedHeadline, _resumedDetail, _resumedColor, false); }
 
 void SaveNotice::UpdateSign() {
-  // Out of the way of the notice, which says the same at more length.
-  const bool isShown = _saveFile && _saveFile->IsFailing() && !_isInBattle && !_place;
+  // Out of the way of the notice, which says the same at more length, and of whatever the screen shows in its corner,
+  // as a tutorial's message on a wide screen. It is small enough to be read over the glow of a screen's title.
+  const bool isShown = _saveFile && _saveFile->IsFailing() && !_isInBattle && !_place && IsClear(SignArea(), true);
   if (isShown == _isSignShown) return;
   _isSignShown = isShown;
   Tween::KillAll(*_sign);
@@ -123,28 +124,44 @@ void SaveNotice::UpdateSign() {
 
 Ref<RectTransform> SaveNotice::ClearPlace() const {
   for (const Ref<RectTransform>& place : _places) {
-    if (IsClear(*place)) return place;
+    if (IsClear(PoppedArea(*place), false)) return place;
   }
   return {};
 }
 
-// Walks what the canvas draws from the back to the front. An image that takes in the whole place, as a background or a
+const Canvas& SaveNotice::RootCanvas() const { return GetComponentInParent<Canvas>()->RootCanvas(); }
+
+Rect SaveNotice::PoppedArea(const RectTransform& place) const {
+  const Rect unpopped = OnScreen(place.GetRect(), place, RootCanvas());
+  return Rect::FromCenter(unpopped.Center(), unpopped.Size() * kPoppedMost);
+}
+
+// The sign only fades, but its mark stands out of its capsule.
+Rect SaveNotice::SignArea() const {
+  std::optional<Rect> area;
+  for (const Ref<Image>& image : _sign->GetSceneObject().GetComponentsInChildren<Image>()) {
+    const Rect drawn = OnScreen(image->GetRectTransform().GetRect(), image->GetTransform(), RootCanvas());
+    area = area ? area->Union(drawn) : drawn;
+  }
+  return area.value_or(OnScreen(RectTransform::Of(*_sign).GetRect(), _sign->GetTransform(), RootCanvas()));
+}
+
+// Walks what the canvas draws from the back to the front. An image that takes in the whole area, as a background or a
 // panel, is no harm, and one that is opaque hides everything before it; a popup's dimming hides nothing, so that the
-// screen under a popup stays in sight. Anything else that reaches into the place is in the way.
-bool SaveNotice::IsClear(const RectTransform& place) const {
-  const Canvas& canvas = GetComponentInParent<Canvas>()->RootCanvas();
-  const Rect unpopped = OnScreen(place.GetRect(), place, canvas);
-  const Rect area = Rect::FromCenter(unpopped.Center(), unpopped.Size() * kPoppedMost);
+// screen under a popup stays in sight. Anything else that reaches into the area is in the way, but for a light or a
+// shade, an image of a see-through colour, where it may be seen through; a panel that fades in is in the way all along.
+bool SaveNotice::IsClear(const Rect& area, bool isSeenThroughLights) const {
+  const Canvas& canvas = RootCanvas();
   bool isInTheWay = false;
   canvas.ForEachElement([&](UIElement& element, const CanvasState& state) {
     if (element.GetSceneObject().IsWithin(GetSceneObject())) return;
     const std::optional<Rect> drawn = DrawnArea(element, state, canvas);
     if (!drawn || !drawn->Overlaps(area)) return;
     const auto* image = dynamic_cast<const Image*>(&element);
-    if (!image || !Encloses(*drawn, area)) {
+    if (image && Encloses(*drawn, area)) {
+      if (state.tint.a * image->Alpha() >= kOpaque) isInTheWay = false;
+    } else if (!image || !isSeenThroughLights || image->Alpha() >= kOpaque) {
       isInTheWay = true;
-    } else if (state.tint.a * image->Alpha() >= kOpaque) {
-      isInTheWay = false;
     }
   });
   return !isInTheWay;
@@ -175,7 +192,7 @@ void SaveNotice::OnLateFrame() {
   PreparePictures();
   if (_place && Clock::RealTime() >= _noticeGoesAt) {
     PopOut(_popSeconds);
-  } else if (_place && !IsClear(*_place)) {
+  } else if (_place && !IsClear(PoppedArea(*_place), false)) {
     // Something has come up under it, as a popup: it goes at once, and comes back whole where there is room.
     PopOut(0);
     _isDue = true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Rect.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -21,8 +22,8 @@ class SaveFileService;
 /// and again once it is, or that a damaged save has been kept aside and the game starts afresh or goes on with what
 /// could be read of it. It opens in the first of its places where it covers nothing that the screen draws, and waits,
 /// as long as it takes, for one to be clear: a popup that fills the screen is read first. While saves fail, and the
-/// notice is not up, a small sign stays in the top left corner outside battles. It lives on the main canvas, above the
-/// screens and the loading screen, and takes no touches.
+/// notice is not up, a small sign stays in the top left corner outside battles, where that corner is clear. It lives on
+/// the main canvas, above the screens and the loading screen, and takes no touches.
 class SaveNotice final : public Engine::Component {
  public:
   void Init(SaveFileService& saveFile);
@@ -38,7 +39,13 @@ class SaveNotice final : public Engine::Component {
   void Show(const std::string& headline, const std::string& detail, Engine::Color badge, bool isBadNews);
   /// The first place where the notice, even as it overshoots its pop, would cover nothing.
   Engine::Ref<Engine::RectTransform> ClearPlace() const;
-  bool IsClear(const Engine::RectTransform& place) const;
+  /// Whether the area of the screen, in pixels, covers nothing that the screen draws, or nothing but lights.
+  bool IsClear(const Engine::Rect& area, bool isSeenThroughLights) const;
+  /// Where the notice would draw in the place, even as it overshoots its pop.
+  Engine::Rect PoppedArea(const Engine::RectTransform& place) const;
+  /// Where the sign draws.
+  Engine::Rect SignArea() const;
+  const Engine::Canvas& RootCanvas() const;
   void PopIn(Engine::RectTransform& place);
   void PopOut(float seconds);
   /// Fades the sign in or out, as saves fail or work again, and as the notice comes and goes.
