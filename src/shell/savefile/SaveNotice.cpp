@@ -55,6 +55,11 @@ bool Encloses(const Rect& outer, const Rect& inner) {
          outer.Max().y >= inner.Max().y - kSlack;
 }
 
+/// The canvas that draws the whole screen, which the notice sits on.
+const Canvas& RootCanvasOf(const Component& component) {
+  return component.GetComponentInParent<Canvas>()->RootCanvas();
+}
+
 }  // namespace
 
 void SaveNotice::Describe(Fields& fields) {
@@ -129,10 +134,8 @@ Ref<RectTransform> SaveNotice::ClearPlace() const {
   return {};
 }
 
-const Canvas& SaveNotice::RootCanvas() const { return GetComponentInParent<Canvas>()->RootCanvas(); }
-
 Rect SaveNotice::PoppedArea(const RectTransform& place) const {
-  const Rect unpopped = OnScreen(place.GetRect(), place, RootCanvas());
+  const Rect unpopped = OnScreen(place.GetRect(), place, RootCanvasOf(*this));
   return Rect::FromCenter(unpopped.Center(), unpopped.Size() * kPoppedMost);
 }
 
@@ -140,10 +143,10 @@ Rect SaveNotice::PoppedArea(const RectTransform& place) const {
 Rect SaveNotice::SignArea() const {
   std::optional<Rect> area;
   for (const Ref<Image>& image : _sign->GetSceneObject().GetComponentsInChildren<Image>()) {
-    const Rect drawn = OnScreen(image->GetRectTransform().GetRect(), image->GetTransform(), RootCanvas());
+    const Rect drawn = OnScreen(image->GetRectTransform().GetRect(), image->GetTransform(), RootCanvasOf(*this));
     area = area ? area->Union(drawn) : drawn;
   }
-  return area.value_or(OnScreen(RectTransform::Of(*_sign).GetRect(), _sign->GetTransform(), RootCanvas()));
+  return area.value_or(OnScreen(RectTransform::Of(*_sign).GetRect(), _sign->GetTransform(), RootCanvasOf(*this)));
 }
 
 // Walks what the canvas draws from the back to the front. An image that takes in the whole area, as a background or a
@@ -151,7 +154,7 @@ Rect SaveNotice::SignArea() const {
 // screen under a popup stays in sight. Anything else that reaches into the area is in the way, but for a light or a
 // shade, an image of a see-through colour, where it may be seen through; a panel that fades in is in the way all along.
 bool SaveNotice::IsClear(const Rect& area, bool isSeenThroughLights) const {
-  const Canvas& canvas = RootCanvas();
+  const Canvas& canvas = RootCanvasOf(*this);
   bool isInTheWay = false;
   canvas.ForEachElement([&](UIElement& element, const CanvasState& state) {
     if (element.GetSceneObject().IsWithin(GetSceneObject())) return;

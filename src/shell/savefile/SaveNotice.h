@@ -45,7 +45,6 @@ class SaveNotice final : public Engine::Component {
   Engine::Rect PoppedArea(const Engine::RectTransform& place) const;
   /// Where the sign draws.
   Engine::Rect SignArea() const;
-  const Engine::Canvas& RootCanvas() const;
   void PopIn(Engine::RectTransform& place);
   void PopOut(float seconds);
   /// Fades the sign in or out, as saves fail or work again, and as the notice comes and goes.
