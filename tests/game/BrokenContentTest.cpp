@@ -457,12 +457,15 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
          copy.Replace("ui/Panel.json", "\"art/ui/Panel.svg\"", "\"art/ui/Panel.svg\", \"pixelsPerUnitMultiplier\": 0");
        },
        {"ui/Panel.json: Image: pixelsPerUnitMultiplier must be above zero"}},
-      {"a wrong field of the panel, below whose children others write more",
+      {"a wrong field of the panel, below whose children others write more, and one of a popup built on it",
        [](const auto& copy) {
          copy.Replace("ui/Panel.json", "\"art/ui/Panel.svg\"",
                       "\"art/ui/Panel.svg\", \"pixelsPerUnitMultiplier\": \"x\"");
+         copy.Replace("campaign/mainmenu/AIManifestoPopup.json", "\"AI MANIFESTO\"",
+                      "\"AI MANIFESTO\", \"fontSize\": \"big\"");
        },
-       {R"(ui/Panel.json: Image: pixelsPerUnitMultiplier: expected a number, not "x")"}},
+       {R"(campaign/mainmenu/AIManifestoPopup.json: Panel/Title: Text: fontSize: expected a number, not "big")",
+        R"(ui/Panel.json: Image: pixelsPerUnitMultiplier: expected a number, not "x")"}},
       {"a HUD whose root is inactive",
        [](const auto& copy) {
          copy.Replace("battle/hud/BattleHud.json", "\"rect\": {\"anchor\": \"Stretch\"},",

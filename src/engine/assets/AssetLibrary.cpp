@@ -104,13 +104,16 @@ auto AssetLibrary::WithDocument(const Entry& entry, Use use) {
   return use(document);
 }
 
-std::shared_ptr<Asset> AssetLibrary::LoadBase(const FieldReader& reader, const std::string& place) {
+const AssetLibrary::BaseRead& AssetLibrary::LoadBase(const FieldReader& reader, const std::string& place) {
   const Entry& entry = BaseNamedBy(reader, place);
   if (const auto loaded = _basesRead.find(&entry); loaded != _basesRead.end()) return loaded->second;
-  return _basesRead[&entry] = WithDocument(entry, [&](const FieldReader& document) {
-           if (document.Value().Find("type")) reader.Fail(Format("\"{0}\" is not a template", entry.key));
-           return std::make_shared<ObjectTemplate>(TemplateReader::ReadBase(document));
-         });
+  TemplateReader::Base base = WithDocument(entry, [&](const FieldReader& document) {
+    if (document.Value().Find("type")) reader.Fail(Format("\"{0}\" is not a template", entry.key));
+    return TemplateReader::ReadBase(document);
+  });
+  if (!_check) ThrowFaults(base.faults);
+  for (const ContentFault& fault : base.faults) _check->TellOfBase(fault, entry);
+  return _basesRead[&entry] = {std::make_shared<ObjectTemplate>(std::move(base.root)), std::move(base.unread)};
 }
 
 void AssetLibrary::RequireKind(const FieldReader& reader, bool (*fits)(Asset&), std::string_view wanted) {

@@ -29,6 +29,11 @@ void ContentCheck::WantKind(const FieldReader& reader, const Entry& named, const
   _kindsWanted.push_back({&named, &reading, fits, std::string(wanted), reader.Fault({})});
 }
 
+void ContentCheck::TellOfBase(const ContentFault& fault, const Entry& base) {
+  _metElsewhere.insert(fault);
+  Tell(fault, base);
+}
+
 std::vector<ContentFault> ContentCheck::Run() {
   // Held to the end, as are the documents and the templates that others build on, so that what many files share is
   // read once.
