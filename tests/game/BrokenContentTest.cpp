@@ -385,6 +385,13 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
         R"("InventoryConfig", the items that the game knows: add it there)",
         R"(config/inventory/InventoryConfig.json: InitialInventoryContent.Items[5].Item: "ItemWrench" is not in Items )"
         R"(of "InventoryConfig", the items that the game knows: add it there)"}},
+      {"a bracelet for the robot, which has no slot for one",
+       [](const auto& copy) {
+         copy.Replace("config/items/ItemColdShoulder.json", R"("Owner": "Human")", R"("Owner": "Robot")");
+       },
+       {R"(config/items/ItemColdShoulder.json: InventoryItemData: "ItemColdShoulder" is a Bracelet of the Robot, )"
+        R"(which is none of the types of ItemTypes of "InventoryConfig", and no slot would ever show it: give it the )"
+        R"(ItemCategory and the Owner of one of them)"}},
       {"an AI module without its line, and an ability that two items add without its template and its icon",
        [](const auto& copy) {
          copy.Replace("config/campaign/ItemsResolverConfig.json",
