@@ -82,10 +82,14 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
        },
        {R"(arenas/ArenaStreet.json: ArenaMap has no field "_gap")",
         R"(arenas/ArenaStreet.json: ArenaMap has no field "_rowz" (did you mean "_rows"?))"}},
-      {"a field of an enemy's weapon written in place, which many missions name",
-       [](const auto& copy) { copy.Replace("enemies/EnemyGunner.json", "\"BulletSpeed\"", "\"BulletSpeeed\""); },
+      {"a field of an enemy's weapon written in place, which many missions name, and one of a variant of that enemy",
+       [](const auto& copy) {
+         copy.Replace("enemies/EnemyGunner.json", "\"BulletSpeed\"", "\"BulletSpeeed\"");
+         copy.Replace("enemies/EnemyRecruit.json", "\"ReactionPoints\": 45", "\"ReactionPoints\": \"slow\"");
+       },
        {R"(enemies/EnemyGunner.json: _rangedWeapon.Config: RangedWeaponConfig has no field "BulletSpeeed" )"
-        R"((did you mean "BulletSpeed"?))"}},
+        R"((did you mean "BulletSpeed"?))",
+        R"(enemies/EnemyRecruit.json: _config.Behaviour.ReactionPoints: expected a number, not "slow")"}},
       {"a base that every enemy builds on",
        [](const auto& copy) { copy.Replace("enemies/Enemy.json", "\"MaxHealth\"", "\"MaxHealht\""); },
        {R"(enemies/Enemy.json: _config.Health: CharacterHealthConfig has no field "MaxHealht" )"

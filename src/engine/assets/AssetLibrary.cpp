@@ -281,14 +281,23 @@ void AssetLibrary::ReadRecord(const FieldReader& document, std::string_view defa
       document.Fail(Format("there is no asset type \"{0}\"{1}", type, SuggestSpelling(type, _types.AssetNames())));
     asset = make();
   }
+  // A base that does not read whole still leaves its variant's own fields to be read, each fault of theirs told beside
+  // the base's; only a base that makes no record leaves nothing to read them into.
+  std::vector<ContentFault> faults;
   if (document.Value().Find("base")) {
-    const Entry& base = BaseNamedBy(document.Member("base"), document.PlaceInFile());
-    WithDocument(base, [&](const auto& baseDocument) { ReadRecord(baseDocument, defaultType, asset); });
+    KeepFaults(faults, [&] {
+      const Entry& base = BaseNamedBy(document.Member("base"), document.PlaceInFile());
+      WithDocument(base, [&](const auto& baseDocument) { ReadRecord(baseDocument, defaultType, asset); });
+    });
   }
+  if (!asset) ThrowFaults(faults);
 
   static constexpr std::string_view kReserved[] = {"type", "base"};
   Asset& record = *asset;
-  Detail::ReadRecord(&record, Detail::DescribeAs<Asset>, TypeName(typeid(record)), document, kReserved);
+  KeepFaults(faults, [&] {
+    Detail::ReadRecord(&record, Detail::DescribeAs<Asset>, TypeName(typeid(record)), document, kReserved);
+  });
+  ThrowFaults(faults);
 }
 
 }  // namespace Engine
