@@ -389,6 +389,16 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
         R"("InventoryConfig", the items that the game knows: add it there)",
         R"(config/inventory/InventoryConfig.json: InitialInventoryContent.Items[5].Item: "ItemWrench" is not in Items )"
         R"(of "InventoryConfig", the items that the game knows: add it there)"}},
+      {"a blade and a robot's body without their figures in the menus",
+       [](const auto& copy) {
+         copy.Replace("config/items/ItemSabre.json", R"(, "CharacterMeleeWeaponMenuPreview": "PreviewSabre")", "");
+         copy.Replace("config/items/ItemScoutChassis.json", R"("CharacterCostumeMenuPreview": "PreviewScoutChassis")",
+                      R"("CharacterCostumeMenuPreview": null)");
+       },
+       {"config/items/ItemSabre.json: InventoryItemData: a melee weapon needs a CharacterMeleeWeaponMenuPreview, its "
+        "figure in the menus",
+        "config/items/ItemScoutChassis.json: InventoryItemData: a costume needs a CharacterCostumeMenuPreview, its "
+        "figure in the menus"}},
       {"a bracelet for the robot, which has no slot for one",
        [](const auto& copy) {
          copy.Replace("config/items/ItemColdShoulder.json", R"("Owner": "Human")", R"("Owner": "Robot")");
