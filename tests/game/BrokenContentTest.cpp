@@ -441,15 +441,18 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
         "is the share of the gap to TargetVelocity closed each step",
         "config/gear/PowerHammerConfig.json: Config: MeleeDamageAbsorbing must be from 0 to 1: it is the share of a "
         "blow that the wielder is spared"}},
-      {"an inertia above 1, aiming points above 100 and a negative extra share of a module",
+      {"an inertia above 1 beside a negative pull, aiming points above 100 and a negative extra share of a module",
        [](const auto& copy) {
          copy.Replace("enemies/Enemy.json", "\"Inertia\": 0.9", "\"Inertia\": 1.1");
+         copy.Replace("enemies/Enemy.json", "\"TargetVelocityUsage\": 0.1", "\"TargetVelocityUsage\": -0.1");
          copy.Replace("enemies/EnemySniper.json", "\"AimingPoints\": 98", "\"AimingPoints\": 120");
          copy.Replace("modules/ModuleWeaponCharger.json", "\"_extraDamageMultiplier\": 3",
                       "\"_extraDamageMultiplier\": -3");
        },
        {"enemies/Enemy.json: _config: Movement: Inertia must be from 0 to 1: it is the share of the speed kept each "
         "step",
+        "enemies/Enemy.json: _config: Movement: TargetVelocityUsage must be from 0 to 1: it is the share of the gap to "
+        "TargetVelocity closed each step",
         "enemies/EnemySniper.json: _config: Behaviour: AimingPoints must be at most 100: 100 aims true",
         "modules/ModuleWeaponCharger.json: WeaponChargerAIModule: _extraDamageMultiplier must not be negative: it is "
         "the share of the damage that a charged hit adds, and 0 adds nothing"}},
