@@ -497,6 +497,13 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
        },
        {R"(battle/setups/RegularSetup.json: _gameplayPrefabs._gameplayPrefabs.UIContainer: expected a template with a )"
         R"(UIContainer in it, not "BattleHud": the UIContainer that it holds is on its root, an inactive object)"}},
+      {"a popup whose root is inactive",
+       [](const auto& copy) {
+         copy.Replace("campaign/mainmenu/AIManifestoPopup.json", R"("base": "Popup",)",
+                      R"("base": "Popup", "active": false,)");
+       },
+       {R"(campaign/mainmenu/AIManifestoPopup.json: the game places "AIManifestoPopup" as it is, and its root is an )"
+        R"(inactive object, which keeps all of it from running: make the root active)"}},
       {"crates whose spawner is below an inactive root and two inactive objects",
        [](const auto& copy) {
          copy.Write("battle/objects/CratesSpawner.json", R"({"active": false, "children": {"A": {"active": false,
