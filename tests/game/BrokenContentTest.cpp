@@ -82,10 +82,14 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
        },
        {R"(arenas/ArenaStreet.json: ArenaMap has no field "_gap")",
         R"(arenas/ArenaStreet.json: ArenaMap has no field "_rowz" (did you mean "_rows"?))"}},
-      {"a field of an enemy's weapon written in place, which many missions name",
-       [](const auto& copy) { copy.Replace("enemies/EnemyGunner.json", "\"BulletSpeed\"", "\"BulletSpeeed\""); },
+      {"a field of an enemy's weapon written in place, which many missions name, and one of a variant of that enemy",
+       [](const auto& copy) {
+         copy.Replace("enemies/EnemyGunner.json", "\"BulletSpeed\"", "\"BulletSpeeed\"");
+         copy.Replace("enemies/EnemyRecruit.json", "\"ReactionPoints\": 45", "\"ReactionPoints\": \"slow\"");
+       },
        {R"(enemies/EnemyGunner.json: _rangedWeapon.Config: RangedWeaponConfig has no field "BulletSpeeed" )"
-        R"((did you mean "BulletSpeed"?))"}},
+        R"((did you mean "BulletSpeed"?))",
+        R"(enemies/EnemyRecruit.json: _config.Behaviour.ReactionPoints: expected a number, not "slow")"}},
       {"a base that every enemy builds on",
        [](const auto& copy) { copy.Replace("enemies/Enemy.json", "\"MaxHealth\"", "\"MaxHealht\""); },
        {R"(enemies/Enemy.json: _config.Health: CharacterHealthConfig has no field "MaxHealht" )"
@@ -385,6 +389,23 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
         R"("InventoryConfig", the items that the game knows: add it there)",
         R"(config/inventory/InventoryConfig.json: InitialInventoryContent.Items[5].Item: "ItemWrench" is not in Items )"
         R"(of "InventoryConfig", the items that the game knows: add it there)"}},
+      {"a blade and a robot's body without their figures in the menus",
+       [](const auto& copy) {
+         copy.Replace("config/items/ItemSabre.json", R"(, "CharacterMeleeWeaponMenuPreview": "PreviewSabre")", "");
+         copy.Replace("config/items/ItemScoutChassis.json", R"("CharacterCostumeMenuPreview": "PreviewScoutChassis")",
+                      R"("CharacterCostumeMenuPreview": null)");
+       },
+       {"config/items/ItemSabre.json: InventoryItemData: a melee weapon needs a CharacterMeleeWeaponMenuPreview, its "
+        "figure in the menus",
+        "config/items/ItemScoutChassis.json: InventoryItemData: a costume needs a CharacterCostumeMenuPreview, its "
+        "figure in the menus"}},
+      {"a bracelet for the robot, which has no slot for one",
+       [](const auto& copy) {
+         copy.Replace("config/items/ItemColdShoulder.json", R"("Owner": "Human")", R"("Owner": "Robot")");
+       },
+       {R"(config/items/ItemColdShoulder.json: InventoryItemData: "ItemColdShoulder" is a Bracelet of the Robot, )"
+        R"(which is none of the types of ItemTypes of "InventoryConfig", and no slot would ever show it: give it the )"
+        R"(ItemCategory and the Owner of one of them)"}},
       {"an AI module without its line, and an ability that two items add without its template and its icon",
        [](const auto& copy) {
          copy.Replace("config/campaign/ItemsResolverConfig.json",
@@ -420,15 +441,18 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
         "is the share of the gap to TargetVelocity closed each step",
         "config/gear/PowerHammerConfig.json: Config: MeleeDamageAbsorbing must be from 0 to 1: it is the share of a "
         "blow that the wielder is spared"}},
-      {"an inertia above 1, aiming points above 100 and a negative extra share of a module",
+      {"an inertia above 1 beside a negative pull, aiming points above 100 and a negative extra share of a module",
        [](const auto& copy) {
          copy.Replace("enemies/Enemy.json", "\"Inertia\": 0.9", "\"Inertia\": 1.1");
+         copy.Replace("enemies/Enemy.json", "\"TargetVelocityUsage\": 0.1", "\"TargetVelocityUsage\": -0.1");
          copy.Replace("enemies/EnemySniper.json", "\"AimingPoints\": 98", "\"AimingPoints\": 120");
          copy.Replace("modules/ModuleWeaponCharger.json", "\"_extraDamageMultiplier\": 3",
                       "\"_extraDamageMultiplier\": -3");
        },
        {"enemies/Enemy.json: _config: Movement: Inertia must be from 0 to 1: it is the share of the speed kept each "
         "step",
+        "enemies/Enemy.json: _config: Movement: TargetVelocityUsage must be from 0 to 1: it is the share of the gap to "
+        "TargetVelocity closed each step",
         "enemies/EnemySniper.json: _config: Behaviour: AimingPoints must be at most 100: 100 aims true",
         "modules/ModuleWeaponCharger.json: WeaponChargerAIModule: _extraDamageMultiplier must not be negative: it is "
         "the share of the damage that a charged hit adds, and 0 adds nothing"}},
@@ -457,12 +481,15 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
          copy.Replace("ui/Panel.json", "\"art/ui/Panel.svg\"", "\"art/ui/Panel.svg\", \"pixelsPerUnitMultiplier\": 0");
        },
        {"ui/Panel.json: Image: pixelsPerUnitMultiplier must be above zero"}},
-      {"a wrong field of the panel, below whose children others write more",
+      {"a wrong field of the panel, below whose children others write more, and one of a popup built on it",
        [](const auto& copy) {
          copy.Replace("ui/Panel.json", "\"art/ui/Panel.svg\"",
                       "\"art/ui/Panel.svg\", \"pixelsPerUnitMultiplier\": \"x\"");
+         copy.Replace("campaign/mainmenu/AIManifestoPopup.json", "\"AI MANIFESTO\"",
+                      "\"AI MANIFESTO\", \"fontSize\": \"big\"");
        },
-       {R"(ui/Panel.json: Image: pixelsPerUnitMultiplier: expected a number, not "x")"}},
+       {R"(campaign/mainmenu/AIManifestoPopup.json: Panel/Title: Text: fontSize: expected a number, not "big")",
+        R"(ui/Panel.json: Image: pixelsPerUnitMultiplier: expected a number, not "x")"}},
       {"a HUD whose root is inactive",
        [](const auto& copy) {
          copy.Replace("battle/hud/BattleHud.json", "\"rect\": {\"anchor\": \"Stretch\"},",
@@ -470,6 +497,13 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
        },
        {R"(battle/setups/RegularSetup.json: _gameplayPrefabs._gameplayPrefabs.UIContainer: expected a template with a )"
         R"(UIContainer in it, not "BattleHud": the UIContainer that it holds is on its root, an inactive object)"}},
+      {"a popup whose root is inactive",
+       [](const auto& copy) {
+         copy.Replace("campaign/mainmenu/AIManifestoPopup.json", R"("base": "Popup",)",
+                      R"("base": "Popup", "active": false,)");
+       },
+       {R"(campaign/mainmenu/AIManifestoPopup.json: the game places "AIManifestoPopup" as it is, and its root is an )"
+        R"(inactive object, which keeps all of it from running: make the root active)"}},
       {"crates whose spawner is below an inactive root and two inactive objects",
        [](const auto& copy) {
          copy.Write("battle/objects/CratesSpawner.json", R"({"active": false, "children": {"A": {"active": false,

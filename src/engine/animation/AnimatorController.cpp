@@ -30,7 +30,10 @@ void AnimatorController::Describe(Fields& fields) {
   fields("layers", _layers).Required();
   if (!fields.IsValidating()) return;
 
-  fields.Check(_bools.size() + _triggers.size() <= kMostParameters, "there can be at most 64 parameters");
+  // Each parameter is a bit of a 64-bit set.
+  const bool hasRoom = _bools.size() + _triggers.size() <= kMostParameters;
+  fields.Check(hasRoom, "there can be at most 64 parameters");
+  if (!hasRoom) return;
   for (const auto* names : {&_bools, &_triggers}) {
     for (const std::string& name : *names) _parameters.emplace_back(name);
   }

@@ -104,13 +104,16 @@ auto AssetLibrary::WithDocument(const Entry& entry, Use use) {
   return use(document);
 }
 
-std::shared_ptr<Asset> AssetLibrary::LoadBase(const FieldReader& reader, const std::string& place) {
+const AssetLibrary::BaseRead& AssetLibrary::LoadBase(const FieldReader& reader, const std::string& place) {
   const Entry& entry = BaseNamedBy(reader, place);
   if (const auto loaded = _basesRead.find(&entry); loaded != _basesRead.end()) return loaded->second;
-  return _basesRead[&entry] = WithDocument(entry, [&](const FieldReader& document) {
-           if (document.Value().Find("type")) reader.Fail(Format("\"{0}\" is not a template", entry.key));
-           return std::make_shared<ObjectTemplate>(TemplateReader::ReadBase(document));
-         });
+  TemplateReader::Base base = WithDocument(entry, [&](const FieldReader& document) {
+    if (document.Value().Find("type")) reader.Fail(Format("\"{0}\" is not a template", entry.key));
+    return TemplateReader::ReadBase(document);
+  });
+  if (!_check) ThrowFaults(base.faults);
+  for (const ContentFault& fault : base.faults) _check->TellOfBase(fault, entry);
+  return _basesRead[&entry] = {std::make_shared<ObjectTemplate>(std::move(base.root)), std::move(base.unread)};
 }
 
 void AssetLibrary::RequireKind(const FieldReader& reader, bool (*fits)(Asset&), std::string_view wanted) {
@@ -278,14 +281,23 @@ void AssetLibrary::ReadRecord(const FieldReader& document, std::string_view defa
       document.Fail(Format("there is no asset type \"{0}\"{1}", type, SuggestSpelling(type, _types.AssetNames())));
     asset = make();
   }
+  // A base that does not read whole still leaves its variant's own fields to be read, each fault of theirs told beside
+  // the base's; only a base that makes no record leaves nothing to read them into.
+  std::vector<ContentFault> faults;
   if (document.Value().Find("base")) {
-    const Entry& base = BaseNamedBy(document.Member("base"), document.PlaceInFile());
-    WithDocument(base, [&](const auto& baseDocument) { ReadRecord(baseDocument, defaultType, asset); });
+    KeepFaults(faults, [&] {
+      const Entry& base = BaseNamedBy(document.Member("base"), document.PlaceInFile());
+      WithDocument(base, [&](const auto& baseDocument) { ReadRecord(baseDocument, defaultType, asset); });
+    });
   }
+  if (!asset) ThrowFaults(faults);
 
   static constexpr std::string_view kReserved[] = {"type", "base"};
   Asset& record = *asset;
-  Detail::ReadRecord(&record, Detail::DescribeAs<Asset>, TypeName(typeid(record)), document, kReserved);
+  KeepFaults(faults, [&] {
+    Detail::ReadRecord(&record, Detail::DescribeAs<Asset>, TypeName(typeid(record)), document, kReserved);
+  });
+  ThrowFaults(faults);
 }
 
 }  // namespace Engine

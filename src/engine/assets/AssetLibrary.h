@@ -16,8 +16,10 @@
 
 namespace Engine {
 
+class Component;
 class ContentCheck;
 class FieldReader;
+class ObjectTemplate;
 
 /// Loads the content folder's assets by key, strictly: every mistake is a `ContentError`.
 ///
@@ -51,9 +53,15 @@ class AssetLibrary {
   /// While the whole content is checked, refuses the key that the reader holds unless the asset it names `fits`. The
   /// asset is judged once every file is read, so that a key read lazily loads nothing early and makes no cycle.
   void RequireKind(const FieldReader& reader, bool (*fits)(Asset&), std::string_view wanted);
+  /// A template that others build on, and those of its components with a field that did not read.
+  struct BaseRead {
+    std::shared_ptr<ObjectTemplate> asset;
+    std::vector<const Component*> unread;
+  };
   /// Loads a template for another to build on, at `place` of the file being read. Unlike `Load`, this lets it leave
-  /// required fields empty.
-  std::shared_ptr<Asset> LoadBase(const FieldReader& reader, const std::string& place);
+  /// required fields empty. While the whole content is checked, the faults of its fields are told under its own file,
+  /// and the template is built on all the same.
+  const BaseRead& LoadBase(const FieldReader& reader, const std::string& place);
 
   const TypeRegistry& Types() const { return _types; }
   const std::filesystem::path& Folder() const { return _folder; }
@@ -117,7 +125,7 @@ class AssetLibrary {
   std::map<std::string, Entry, std::less<>> _entries;
   std::vector<const Entry*> _loading;
   /// The templates built on during the load under way, so that each is parsed once.
-  std::map<const Entry*, std::shared_ptr<Asset>> _basesRead;
+  std::map<const Entry*, BaseRead> _basesRead;
   /// The check under way, which keeps the documents that it has read; null when none is. The templates built on are
   /// kept in `_basesRead` meanwhile.
   ContentCheck* _check = nullptr;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/assets/FieldReader.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Runtime.h"
 
@@ -27,6 +28,11 @@ const Json& ContentCheck::Document(const Entry& entry) {
 void ContentCheck::WantKind(const FieldReader& reader, const Entry& named, const Entry& reading, bool (*fits)(Asset&),
                             std::string_view wanted) {
   _kindsWanted.push_back({&named, &reading, fits, std::string(wanted), reader.Fault({})});
+}
+
+void ContentCheck::TellOfBase(const ContentFault& fault, const Entry& base) {
+  _metElsewhere.insert(fault);
+  Tell(fault, base);
 }
 
 std::vector<ContentFault> ContentCheck::Run() {
@@ -151,6 +157,8 @@ std::vector<ContentFault> ContentCheck::NeededKeyFaults() const {
   // A key that several floors need, each for what it takes, is missing once, as the floor above, the last to declare
   // it, wants it.
   std::map<std::string_view, std::size_t> missingAt;
+  // A template that several floors need is inactive once.
+  std::set<const Entry*> inactiveTold;
   for (const TypeRegistry::NeededKey& needed : _library._types.NeededKeys()) {
     if (needed.use == TypeRegistry::KeyUse::InDevelopmentBuild && !isDevelopmentBuild) continue;
     const Entry* entry = _library.FindEntry(needed.key);
@@ -173,6 +181,13 @@ std::vector<ContentFault> ContentCheck::NeededKeyFaults() const {
       faults.push_back({_library.PlaceOf(entry->path),
                         {},
                         Format("the game needs \"{0}\" to be {1}", needed.key, WithArticle(needed.wanted))});
+    } else if (const auto* tree = dynamic_cast<const ObjectTemplate*>(asset.get());
+               tree && needed.isPlacedAsItIs && !tree->Root().IsActiveSelf() && inactiveTold.insert(entry).second) {
+      faults.push_back({_library.PlaceOf(entry->path),
+                        {},
+                        Format("the game places \"{0}\" as it is, and its root is an inactive object, which keeps all "
+                               "of it from running: make the root active",
+                               needed.key)});
     }
   }
   return faults;

@@ -37,6 +37,9 @@ class ContentCheck {
   /// every file is read, so that a key read lazily loads nothing early and makes no cycle.
   void WantKind(const FieldReader& reader, const Entry& named, const Entry& reading, bool (*fits)(Asset&),
                 std::string_view wanted);
+  /// Tells a fault of a field of `base`, a template read for another to build on: unlike what the base read alone
+  /// answers, none that those built on it could mend.
+  void TellOfBase(const ContentFault& fault, const Entry& base);
 
  private:
   struct KindWanted {

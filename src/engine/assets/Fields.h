@@ -93,9 +93,10 @@ class Fields {
   /// True on the one visit that checks a freshly loaded asset, after all its fields have been read.
   virtual bool IsValidating() const { return false; }
   /// Refuses the content, with its file and place, when a rule of the type is broken. Does nothing on other visits.
+  /// The visit goes on, so that each broken rule is a fault of its own: code after it must not count on it holding.
   virtual void Check(bool /*holds*/, std::string_view /*whatIsWrong*/) {}
-  /// Refuses the content as a broken `Check` does, but the visit goes on: for a rule that can be broken in several
-  /// places at once, each of which is a fault of its own.
+  /// Refuses the content as a broken `Check` does: for a rule that can be broken in several places at once, each of
+  /// which is a fault of its own.
   virtual void Refuse(std::string_view /*whatIsWrong*/) {}
   /// As `Refuse`, for a fault that is written at another place, such as a file that this asset builds on.
   virtual void RefuseAt(const ContentFault& /*fault*/) {}

@@ -91,6 +91,8 @@ struct ReferredKind<Template<T>> {
     }
   }
   static constexpr HiddenIn Hidden = nullptr;
+  /// A key that the code loads as such a template names a screen, a popup or a scene, which it places as it is.
+  static constexpr bool kIsPlacedAsItIs = true;
 };
 
 void CheckTemplateKind(Fields& fields, std::string_view name, ObjectTemplate* asset, bool (*fits)(Asset&),

@@ -46,11 +46,10 @@ std::unique_ptr<SceneObject> TemplateReader::Read(const FieldReader& document) {
   return root;
 }
 
-std::unique_ptr<SceneObject> TemplateReader::ReadBase(const FieldReader& document) {
+TemplateReader::Base TemplateReader::ReadBase(const FieldReader& document) {
   TemplateReader reader(document.Context().file, document.PlaceInFile());
   auto root = reader.ReadTree(document);
-  ThrowFaults(reader._faults);
-  return root;
+  return {std::move(root), std::move(reader._unread), std::move(reader._faults)};
 }
 
 std::unique_ptr<SceneObject> TemplateReader::ReadTree(const FieldReader& document) {
@@ -103,8 +102,11 @@ std::unique_ptr<SceneObject> TemplateReader::MakeObject(std::string name, const 
     return std::make_unique<SceneObject>(std::move(name),
                                          hasRect ? TypeNamed(kRectTransform, reader) : kComponentType<Transform>);
   }
-  const auto base = AssetLibrary::Current().LoadBase(reader.Member("base"), place);
-  auto object = TreeCloner().Clone(static_cast<const ObjectTemplate&>(*base).Root());
+  const AssetLibrary::BaseRead& base = AssetLibrary::Current().LoadBase(reader.Member("base"), place);
+  TreeCloner cloner;
+  auto object = cloner.Clone(base.asset->Root());
+  for (const Component* unread : base.unread)
+    _unread.push_back(static_cast<Component*>(cloner.CopyOf(unread->GetLifetime())));
   object->SetName(std::move(name));
   return object;
 }

@@ -18,8 +18,18 @@ class TemplateReader {
  public:
   /// Reads the template, and checks the rules of each component whose fields all read.
   static std::unique_ptr<SceneObject> Read(const FieldReader& document);
-  /// Reads a template for others to build on, which may leave required fields to them, and so is not checked.
-  static std::unique_ptr<SceneObject> ReadBase(const FieldReader& document);
+  /// A template that others build on, as `ReadBase` reads it.
+  struct Base {
+    std::unique_ptr<SceneObject> root;
+    /// The components with a field that did not read, whose rules are not checked in what is built on it either.
+    std::vector<const Component*> unread;
+    /// Those fields' faults.
+    std::vector<ContentFault> faults;
+  };
+  /// Reads a template for others to build on, which may leave required fields to them, and so is not checked. It
+  /// throws only where its objects and components cannot all be made: what is built on it is still read beside the
+  /// faults of its fields.
+  static Base ReadBase(const FieldReader& document);
 
   /// By a name such as "BoxCollider", or "BoxCollider#2" for the second of them.
   static Component* FindComponent(const SceneObject& object, std::string_view name);

@@ -43,11 +43,14 @@ class TypeRegistry {
     bool (*fits)(Asset&);
     std::string wanted;
     KeyUse use;
+    /// A template that the code places as it is, whose root must be active for it to run.
+    bool isPlacedAsItIs = false;
   };
   template <typename T>
   void AddKey(AssetKey<T> key, KeyUse use = KeyUse::Always) {
+    constexpr bool isPlacedAsItIs = requires { Detail::ReferredKind<T>::kIsPlacedAsItIs; };
     _neededKeys.push_back(
-        {std::string(key.name), Detail::ReferredKind<T>::Fits, Detail::ReferredKind<T>::Wanted(), use});
+        {std::string(key.name), Detail::ReferredKind<T>::Fits, Detail::ReferredKind<T>::Wanted(), use, isPlacedAsItIs});
   }
   const std::vector<NeededKey>& NeededKeys() const { return _neededKeys; }
 

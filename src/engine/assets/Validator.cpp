@@ -42,7 +42,7 @@ void Validator::ValidateTree(SceneObject& object, const std::string& file, const
 }
 
 void Validator::Check(bool holds, std::string_view whatIsWrong) {
-  if (!holds) throw ContentError(ContentFault{_file, _place, std::string(whatIsWrong)});
+  if (!holds) Refuse(whatIsWrong);
 }
 
 void Validator::Refuse(std::string_view whatIsWrong) { _faults.push_back({_file, _place, std::string(whatIsWrong)}); }
@@ -52,7 +52,9 @@ void Validator::RefuseAt(const ContentFault& fault) { _faults.push_back(fault); 
 void Validator::Visit(const Field& field) {
   const int index = _itemCount++;
   if (field.type->target && field.type->target(field.value).HasEnded()) {
-    Check(false, Format("{0} refers to something that has been removed", field.name.empty() ? "an item" : field.name));
+    throw ContentError(ContentFault{
+        _file, _place,
+        Format("{0} refers to something that has been removed", field.name.empty() ? "an item" : field.name)});
   }
   if (field.type->visitInside) {
     Validator inside(_file, field.name.empty() ? Format("{0}[{1}]", _place, index) : Joined(_place, field.name),

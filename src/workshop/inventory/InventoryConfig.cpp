@@ -98,6 +98,7 @@ void InventoryConfig::Describe(Engine::Fields& fields) {
   Engine::RefuseEmptyEntries(fields, "Items", Items);
   std::set<std::string_view> ids;
   for (const auto& item : Items) {
+    if (!item) continue;
     const std::string& id = item->InventoryItemData.ID;
     fields.Check(ids.insert(id).second, Engine::Format("two items have the ID \"{0}\"", id));
   }

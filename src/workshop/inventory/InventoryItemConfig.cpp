@@ -42,13 +42,21 @@ void InventoryItemData::Describe(Engine::Fields& fields) {
   fields("CharacterCostumeMenuPreview", CharacterCostumeMenuPreview);
   fields("RarityEffects", RarityEffects);
 
+  // Gear is its numbers for the battle and its figure in the menus, which without one shows an empty hand or the
+  // default figure.
   using enum InventoryItemCategory;
   fields.Check(ItemCategory != MeleeWeapon || MeleeWeaponConfigScriptable,
                "a melee weapon needs a MeleeWeaponConfigScriptable");
+  fields.Check(ItemCategory != MeleeWeapon || CharacterMeleeWeaponMenuPreview,
+               "a melee weapon needs a CharacterMeleeWeaponMenuPreview, its figure in the menus");
   fields.Check(ItemCategory != RangedWeapon || RangedWeaponConfigScriptable,
                "a ranged weapon needs a RangedWeaponConfigScriptable");
+  fields.Check(ItemCategory != RangedWeapon || CharacterRangedWeaponMenuPreview,
+               "a ranged weapon needs a CharacterRangedWeaponMenuPreview, its figure in the menus");
   fields.Check(ItemCategory != Costume || CharacterCostumeConfigScriptable,
                "a costume needs a CharacterCostumeConfigScriptable");
+  fields.Check(ItemCategory != Costume || CharacterCostumeMenuPreview,
+               "a costume needs a CharacterCostumeMenuPreview, its figure in the menus");
 }
 
 void InventoryItemConfig::Describe(Engine::Fields& fields) { fields("InventoryItemData", InventoryItemData); }

@@ -20,6 +20,20 @@ ItemListsCheck::ItemListsCheck(Engine::Fields& fields, const InventoryConfig& ca
       RequireListed(*initial[i].Item, Below(_at, Format("InitialInventoryContent.Items[{0}].Item", i)));
   }
 
+  // Every slot, in GEAR and among the AI modules, is of a type that ItemTypes lists: an item of another is shown in
+  // none.
+  if (catalogue.ItemTypes) {
+    const std::vector<InventoryItemTypeEntry>& types = catalogue.ItemTypes->InventoryItemTypeData.ItemTypes;
+    for (std::size_t i = 0; i < catalogue.Items.size(); ++i) {
+      const InventoryItemData& data = catalogue.Items[i]->InventoryItemData;
+      if (std::ranges::find(types, data.Type(), &InventoryItemTypeEntry::Type) != types.end()) continue;
+      Refuse(Below(WrittenAt(*catalogue.Items[i], _at, Format("Items[{0}]", i)), "InventoryItemData"),
+             Format(R"("{0}" is a {1} of the {2}, which is none of the types of ItemTypes of {3}, and no slot would )"
+                    R"(ever show it: give it the ItemCategory and the Owner of one of them)",
+                    NameOf(*catalogue.Items[i]), data.ItemCategory, data.Owner, CatalogueName()));
+    }
+  }
+
   if (!catalogue.Abilities) return;
   const ContentFault icons =
       Below(WrittenAt(*catalogue.Abilities, _at, "Abilities"), "InventoryAbilitiesData.Abilities");
@@ -51,12 +65,14 @@ std::vector<std::pair<AbilityType, std::string>> ItemListsCheck::AddedAbilities(
 
 void ItemListsCheck::RequireListed(const InventoryItemConfig& item, const ContentFault& at) const {
   if (_catalogue.FindItem(item.InventoryItemData.ID)) return;
-  // By its key, as the lists name it; one written in place, by where it is.
-  const std::string catalogue = _catalogue.Key().empty()
-                                    ? Format("the InventoryConfig at {0}: {1}", _at.file, _at.place)
-                                    : Format("\"{0}\"", _catalogue.Key());
   Refuse(at, Format("\"{0}\" is not in Items of {1}, the items that the game knows: add it there", NameOf(item),
-                    catalogue));
+                    CatalogueName()));
+}
+
+std::string ItemListsCheck::CatalogueName() const {
+  // By its key, as the lists name it; one written in place, by where it is.
+  if (_catalogue.Key().empty()) return Format("the InventoryConfig at {0}: {1}", _at.file, _at.place);
+  return Format("\"{0}\"", _catalogue.Key());
 }
 
 void ItemListsCheck::Refuse(ContentFault at, std::string whatIsWrong) const {

@@ -24,7 +24,8 @@ enum class AbilityType;
 /// battle. Each is refused with the item, the list and what to write there.
 class ItemListsCheck {
  public:
-  /// `at` is where the catalogue is written. Checks the lists of the catalogue itself.
+  /// `at` is where the catalogue is written. Checks the lists of the catalogue itself, and that each of its items is of
+  /// one of its types, which the slots show.
   ItemListsCheck(Engine::Fields& fields, const InventoryConfig& catalogue, Engine::ContentFault at);
 
   const InventoryConfig& Catalogue() const { return _catalogue; }
@@ -46,6 +47,9 @@ class ItemListsCheck {
   static std::string NameOf(const InventoryItemConfig& item);
 
  private:
+  /// The catalogue as a message names it.
+  std::string CatalogueName() const;
+
   Engine::Fields& _fields;
   const InventoryConfig& _catalogue;
   Engine::ContentFault _at;
