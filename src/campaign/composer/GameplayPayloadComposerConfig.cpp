@@ -1,11 +1,33 @@
 #include "campaign/composer/GameplayPayloadComposerConfig.h"
 
+#include <string_view>
+
 #include "battle/behaviours/CharacterBehaviour.h"
 #include "battle/flow/GameplaySetup.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Template.h"
 
 namespace Feature::Composer {
+
+namespace {
+
+/// The names of one fighter's fields, which the configuration holds flat beside the other fighter's.
+struct FighterFieldNames {
+  std::string_view movement, aiming, behaviourConfig, skills, rangedWeapon, meleeWeapon, costume, behaviour;
+};
+
+void DescribeFighter(Engine::Fields& fields, FighterDefaults& fighter, const FighterFieldNames& names) {
+  fields(names.movement, fighter.MovementConfig);
+  fields(names.aiming, fighter.AimingConfig);
+  fields(names.behaviourConfig, fighter.BehaviourConfig);
+  fields(names.skills, fighter.SkillsConfig);
+  fields(names.rangedWeapon, fighter.RangedWeapon).Required();
+  fields(names.meleeWeapon, fighter.MeleeWeapon).Required();
+  fields(names.costume, fighter.Costume).Required();
+  fields(names.behaviour, fighter.Behaviour).Required();
+}
+
+}  // namespace
 
 Gameplay::Configs::CharacterDescription FighterDefaults::GetDescription() const {
   return {
@@ -22,23 +44,14 @@ void GameplayPayloadComposerConfig::Describe(Engine::Fields& fields) {
   fields("TutorialSetup", TutorialSetup).Required();
   fields("RadiationZoneSetup", RadiationZoneSetup).Required();
 
-  fields("MainCharacterMovementConfig", MainCharacter.MovementConfig);
-  fields("MainCharacterAimingConfig", MainCharacter.AimingConfig);
-  fields("MainCharacterBehaviourConfig", MainCharacter.BehaviourConfig);
-  fields("MainCharacterSkillsConfig", MainCharacter.SkillsConfig);
-  fields("DefaultCharacterRangedWeapon", MainCharacter.RangedWeapon).Required();
-  fields("DefaultCharacterMeleeWeapon", MainCharacter.MeleeWeapon).Required();
-  fields("DefaultCharacterCostume", MainCharacter.Costume).Required();
-  fields("MainCharacterBehaviour", MainCharacter.Behaviour).Required();
-
-  fields("CompanionMovementConfig", Companion.MovementConfig);
-  fields("CompanionAimingConfig", Companion.AimingConfig);
-  fields("CompanionBehaviourConfig", Companion.BehaviourConfig);
-  fields("CompanionSkillsConfig", Companion.SkillsConfig);
-  fields("DefaultCompanionRangedWeapon", Companion.RangedWeapon).Required();
-  fields("DefaultCompanionMeleeWeapon", Companion.MeleeWeapon).Required();
-  fields("DefaultCompanionCostume", Companion.Costume).Required();
-  fields("CompanionBehaviour", Companion.Behaviour).Required();
+  DescribeFighter(fields, MainCharacter,
+                  {"MainCharacterMovementConfig", "MainCharacterAimingConfig", "MainCharacterBehaviourConfig",
+                   "MainCharacterSkillsConfig", "DefaultCharacterRangedWeapon", "DefaultCharacterMeleeWeapon",
+                   "DefaultCharacterCostume", "MainCharacterBehaviour"});
+  DescribeFighter(
+      fields, Companion,
+      {"CompanionMovementConfig", "CompanionAimingConfig", "CompanionBehaviourConfig", "CompanionSkillsConfig",
+       "DefaultCompanionRangedWeapon", "DefaultCompanionMeleeWeapon", "DefaultCompanionCostume", "CompanionBehaviour"});
 
   fields("DefaultCompanionBehaviourConfig", DefaultCompanionBehaviourConfig);
   fields("RadiationCompanionBehaviourConfig", RadiationCompanionBehaviourConfig);

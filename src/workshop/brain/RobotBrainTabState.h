@@ -40,4 +40,22 @@ class RobotBrainTabState : public StateBase<RobotBrainSharedPayload> {
   std::shared_ptr<Engine::ObjectTemplate> _screenTemplate;
 };
 
+/// A tab whose screen is the template at `Tab::ScreenTemplateKey`: loaded along with the robot brain screen, and made
+/// ready to show as the tab is entered.
+template <typename Tab>
+class RobotBrainScreenTab : public RobotBrainTabState {
+ public:
+  using RobotBrainTabState::RobotBrainTabState;
+
+  static Engine::Task<> PreloadAssets(IAssetProvider& assetProvider, Engine::CancellationToken cancellationToken) {
+    return Preload(assetProvider, Tab::ScreenTemplateKey, std::move(cancellationToken));
+  }
+
+  Engine::Task<> OnEnter(std::shared_ptr<RobotBrainSharedPayload> payload,
+                         Engine::CancellationToken cancellationToken) override {
+    _payload = std::move(payload);
+    return LoadScreen(Tab::ScreenTemplateKey, std::move(cancellationToken));
+  }
+};
+
 }  // namespace Feature::RobotBrain

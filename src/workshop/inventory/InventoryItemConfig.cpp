@@ -1,7 +1,10 @@
 #include "workshop/inventory/InventoryItemConfig.h"
 
+#include <string_view>
+
 #include "engine/assets/Fields.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Format.h"
 #include "engine/render/Sprite.h"
 #include "workshop/menucommon/CharacterPreview.h"
 
@@ -44,19 +47,19 @@ void InventoryItemData::Describe(Engine::Fields& fields) {
 
   // Gear is its numbers for the battle and its figure in the menus, which without one shows an empty hand or the
   // default figure.
+  const auto gear = [&](InventoryItemCategory category, std::string_view kind, bool hasNumbers,
+                        std::string_view numbersField, bool hasFigure, std::string_view figureField) {
+    if (ItemCategory != category) return;
+    if (!hasNumbers) fields.Refuse(Engine::Format("{0} needs a {1}", kind, numbersField));
+    if (!hasFigure) fields.Refuse(Engine::Format("{0} needs a {1}, its figure in the menus", kind, figureField));
+  };
   using enum InventoryItemCategory;
-  fields.Check(ItemCategory != MeleeWeapon || MeleeWeaponConfigScriptable,
-               "a melee weapon needs a MeleeWeaponConfigScriptable");
-  fields.Check(ItemCategory != MeleeWeapon || CharacterMeleeWeaponMenuPreview,
-               "a melee weapon needs a CharacterMeleeWeaponMenuPreview, its figure in the menus");
-  fields.Check(ItemCategory != RangedWeapon || RangedWeaponConfigScriptable,
-               "a ranged weapon needs a RangedWeaponConfigScriptable");
-  fields.Check(ItemCategory != RangedWeapon || CharacterRangedWeaponMenuPreview,
-               "a ranged weapon needs a CharacterRangedWeaponMenuPreview, its figure in the menus");
-  fields.Check(ItemCategory != Costume || CharacterCostumeConfigScriptable,
-               "a costume needs a CharacterCostumeConfigScriptable");
-  fields.Check(ItemCategory != Costume || CharacterCostumeMenuPreview,
-               "a costume needs a CharacterCostumeMenuPreview, its figure in the menus");
+  gear(MeleeWeapon, "a melee weapon", MeleeWeaponConfigScriptable != nullptr, "MeleeWeaponConfigScriptable",
+       bool(CharacterMeleeWeaponMenuPreview), "CharacterMeleeWeaponMenuPreview");
+  gear(RangedWeapon, "a ranged weapon", RangedWeaponConfigScriptable != nullptr, "RangedWeaponConfigScriptable",
+       bool(CharacterRangedWeaponMenuPreview), "CharacterRangedWeaponMenuPreview");
+  gear(Costume, "a costume", CharacterCostumeConfigScriptable != nullptr, "CharacterCostumeConfigScriptable",
+       bool(CharacterCostumeMenuPreview), "CharacterCostumeMenuPreview");
 }
 
 void InventoryItemConfig::Describe(Engine::Fields& fields) { fields("InventoryItemData", InventoryItemData); }

@@ -6,9 +6,8 @@ namespace Feature::AiModules {
 
 Engine::Task<> AiModulesSlotsState::OnEnter(std::shared_ptr<RobotBrain::RobotBrainSharedPayload> payload,
                                             Engine::CancellationToken cancellationToken) {
-  _payload = std::move(payload);
   _popups = Disposables.Emplace<AiModulesSlotsPopups>(_abstractContext, *_assetProvider);
-  co_await LoadScreen(ScreenTemplateKey, cancellationToken);
+  co_await RobotBrainScreenTab::OnEnter(std::move(payload), cancellationToken);
   co_await _popups->Initialize();
   _popups->Prewarm(cancellationToken);
 }

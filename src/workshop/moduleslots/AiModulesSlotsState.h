@@ -7,17 +7,13 @@
 namespace Feature::AiModules {
 
 /// The robot brain's tab on which AI modules are equipped and fused.
-class AiModulesSlotsState final : public RobotBrain::RobotBrainTabState,
+class AiModulesSlotsState final : public RobotBrain::RobotBrainScreenTab<AiModulesSlotsState>,
                                   public IAiModulesDetailsPopupCompletionHandler,
                                   public IAiModulesFusePopupCompletionHandler {
  public:
   static constexpr Engine::AssetKey<Engine::Template<AiModulesSlotsScreen>> ScreenTemplateKey{"AiModulesSlotsScreen"};
 
-  using RobotBrainTabState::RobotBrainTabState;
-
-  static Engine::Task<> PreloadAssets(IAssetProvider& assetProvider, Engine::CancellationToken cancellationToken) {
-    return Preload(assetProvider, ScreenTemplateKey, std::move(cancellationToken));
-  }
+  using RobotBrainScreenTab::RobotBrainScreenTab;
 
   Engine::Task<> OnEnter(std::shared_ptr<RobotBrain::RobotBrainSharedPayload> payload,
                          Engine::CancellationToken cancellationToken) override;

@@ -7,18 +7,12 @@ namespace Feature::RobotSkillTree {
 class RobotSkillTreeScreen;
 
 /// The robot brain's tab on which skills are bought.
-class RobotSkillTreeState final : public RobotBrain::RobotBrainTabState {
+class RobotSkillTreeState final : public RobotBrain::RobotBrainScreenTab<RobotSkillTreeState> {
  public:
   static constexpr Engine::AssetKey<Engine::Template<RobotSkillTreeScreen>> ScreenTemplateKey{"RobotSkillTreeScreen"};
 
-  using RobotBrainTabState::RobotBrainTabState;
+  using RobotBrainScreenTab::RobotBrainScreenTab;
 
-  static Engine::Task<> PreloadAssets(IAssetProvider& assetProvider, Engine::CancellationToken cancellationToken) {
-    return Preload(assetProvider, ScreenTemplateKey, std::move(cancellationToken));
-  }
-
-  Engine::Task<> OnEnter(std::shared_ptr<RobotBrain::RobotBrainSharedPayload> payload,
-                         Engine::CancellationToken cancellationToken) override;
   void Run() override;
 };
 
