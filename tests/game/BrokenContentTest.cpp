@@ -517,6 +517,22 @@ TEST(BrokenContent, IsRefusedAtTheStartWithOneMessageForEachFault) {
          copy.Replace("battle/hud/DamageNumber.json", "\"rect\": {},", "\"rect\": {}, \"active\": false,");
        },
        {}},
+      {"an arena that four missions name and a capsule that two others build on, each with an inactive root",
+       [](const auto& copy) {
+         copy.Replace("arenas/ArenaYard.json", R"("base": "Arena",)", R"("base": "Arena", "active": false,)");
+         copy.Replace("enemies/Capsule.json", R"("Capsule": {)", R"("active": false, "Capsule": {)");
+       },
+       {R"(arenas/ArenaYard.json: the game places "ArenaYard" as it is, and its root is an inactive object, which )"
+        R"(keeps all of it from running: make the root active)",
+        R"(enemies/Capsule.json: the game places "Capsule" as it is, and its root is an inactive object, which keeps )"
+        R"(all of it from running: make the root active)"}},
+      {"a capsule written in place whose root is inactive",
+       [](const auto& copy) {
+         copy.Replace("enemies/Enemy.json", R"("_capsulePrefab": "Capsule",)",
+                      R"("_capsulePrefab": {"base": "Capsule", "active": false},)");
+       },
+       {R"(enemies/Enemy.json: _capsulePrefab: expected a template with a Capsule on its root, not )"
+        R"({"base":"Capsule","active":false}: the Capsule that it holds is on its root, an inactive object)"}},
       {"a background that is not XML",
        [](const auto& copy) { copy.Write("art/backgrounds/DuskDistrict.svg", "<svg><<<not xml"); },
        {"art/backgrounds/DuskDistrict.svg: this is not well-formed XML: line 1: '<' where a name should be"}},

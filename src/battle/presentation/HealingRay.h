@@ -13,6 +13,9 @@ namespace Feature::Gameplay {
 /// The beam from a healer to its patient. It grows when it is shown, and draws back when it loses its target.
 class HealingRay final : public Engine::Component {
  public:
+  /// A spare ray waits inactive, as its template is made, until `Show` wakes it.
+  static constexpr bool kWakesItself = true;
+
   void Init(Engine::Transform& from);
   void Show(Engine::Transform& target);
   void Hide() { _target = nullptr; }

@@ -29,8 +29,9 @@ void AssetReference::ReadJson(const FieldReader& reader) {
   AssetLibrary::Current().Require(reader);
 }
 
-void AssetReference::RequireKind(const FieldReader& reader, bool (*fits)(Asset&), std::string_view wanted) {
-  AssetLibrary::Current().RequireKind(reader, fits, wanted);
+void AssetReference::RequireKind(const FieldReader& reader, bool (*fits)(Asset&), std::string_view wanted,
+                                 std::string (*heldOff)(Asset&)) {
+  AssetLibrary::Current().RequireKind(reader, fits, wanted, heldOff);
 }
 
 }  // namespace Engine

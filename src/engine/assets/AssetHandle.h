@@ -73,8 +73,10 @@ class AssetReference {
   bool operator==(const AssetReference& other) const { return _key == other._key; }
 
  protected:
-  /// Has the check of the whole content refuse the key unless it names an asset that `fits`.
-  static void RequireKind(const FieldReader& reader, bool (*fits)(Asset&), std::string_view wanted);
+  /// Has the check of the whole content refuse the key unless it names an asset that `fits`; `heldOff` says why one
+  /// that does not fits all the same, where it does.
+  static void RequireKind(const FieldReader& reader, bool (*fits)(Asset&), std::string_view wanted,
+                          std::string (*heldOff)(Asset&) = nullptr);
 
  private:
   std::string _key;
@@ -91,7 +93,12 @@ class AssetReferenceTo final : public AssetReference {
 
   void ReadJson(const FieldReader& reader) {
     AssetReference::ReadJson(reader);
-    if (*this) RequireKind(reader, Detail::ReferredKind<T>::Fits, Detail::ReferredKind<T>::Wanted());
+    if (!*this) return;
+    using Kind = Detail::ReferredKind<T>;
+    if constexpr (requires { T::kIsPlaced; }) {
+      if constexpr (T::kIsPlaced) return RequireKind(reader, Kind::Runs, Kind::Wanted(), Kind::HeldOff);
+    }
+    RequireKind(reader, Kind::Fits, Kind::Wanted());
   }
 };
 

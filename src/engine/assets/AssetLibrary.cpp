@@ -116,12 +116,13 @@ const AssetLibrary::BaseRead& AssetLibrary::LoadBase(const FieldReader& reader, 
   return _basesRead[&entry] = {std::make_shared<ObjectTemplate>(std::move(base.root)), std::move(base.unread)};
 }
 
-void AssetLibrary::RequireKind(const FieldReader& reader, bool (*fits)(Asset&), std::string_view wanted) {
+void AssetLibrary::RequireKind(const FieldReader& reader, bool (*fits)(Asset&), std::string_view wanted,
+                               std::string (*heldOff)(Asset&)) {
   if (!_check || _loading.empty()) return;
   const std::string* key = reader.Value().AsString();
   const Entry* named = key ? FindEntry(*key) : nullptr;
   // Under the file that the check is reading, which may build on the one that holds the key.
-  if (named) _check->WantKind(reader, *named, *_loading.front(), fits, wanted);
+  if (named) _check->WantKind(reader, *named, *_loading.front(), fits, wanted, heldOff);
 }
 
 std::string AssetLibrary::PlaceOf(std::string_view path) const { return (_folder / path).generic_string(); }

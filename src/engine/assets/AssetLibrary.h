@@ -52,7 +52,8 @@ class AssetLibrary {
   void Require(const FieldReader& reader) { EntryNamedBy(reader); }
   /// While the whole content is checked, refuses the key that the reader holds unless the asset it names `fits`. The
   /// asset is judged once every file is read, so that a key read lazily loads nothing early and makes no cycle.
-  void RequireKind(const FieldReader& reader, bool (*fits)(Asset&), std::string_view wanted);
+  void RequireKind(const FieldReader& reader, bool (*fits)(Asset&), std::string_view wanted,
+                   std::string (*heldOff)(Asset&) = nullptr);
   /// A template that others build on, and those of its components with a field that did not read.
   struct BaseRead {
     std::shared_ptr<ObjectTemplate> asset;

@@ -10,6 +10,20 @@
 
 namespace Engine {
 
+namespace {
+
+/// The fault of a template that the game places as it is, under its own file, whose inactive root keeps all of it from
+/// running.
+ContentFault PlacedInactive(std::string file, std::string_view key) {
+  return {std::move(file),
+          {},
+          Format("the game places \"{0}\" as it is, and its root is an inactive object, which keeps all of it from "
+                 "running: make the root active",
+                 key)};
+}
+
+}  // namespace
+
 ContentCheck::ContentCheck(AssetLibrary& library) : _library(library) {
   _library._check = this;
   for (const auto& [key, entry] : _library._entries) _byPlace.emplace(_library.PlaceOf(entry.path), &entry);
@@ -26,8 +40,8 @@ const Json& ContentCheck::Document(const Entry& entry) {
 }
 
 void ContentCheck::WantKind(const FieldReader& reader, const Entry& named, const Entry& reading, bool (*fits)(Asset&),
-                            std::string_view wanted) {
-  _kindsWanted.push_back({&named, &reading, fits, std::string(wanted), reader.Fault({})});
+                            std::string_view wanted, std::string (*heldOff)(Asset&)) {
+  _kindsWanted.push_back({&named, &reading, fits, std::string(wanted), heldOff, reader.Fault({})});
 }
 
 void ContentCheck::TellOfBase(const ContentFault& fault, const Entry& base) {
@@ -47,10 +61,20 @@ std::vector<ContentFault> ContentCheck::Run() {
       _library.NoteKeysNamedIn(entry);
     }
   }
+  std::set<const Entry*> heldOff;
   for (const KindWanted& kind : _kindsWanted) {
     // One that does not load has told its own fault.
     const std::shared_ptr<Asset> asset = kind.named->asset.lock();
     if (!asset || kind.fits(*asset)) continue;
+    // A template of the kind whose inactive root holds it off is at fault in its own file, however many name it.
+    if (kind.heldOff && !kind.heldOff(*asset).empty()) {
+      const Entry& inactive = MadeInactiveBy(*kind.named);
+      if (!heldOff.insert(&inactive).second) continue;
+      const ContentFault fault = PlacedInactive(_library.PlaceOf(inactive.path), inactive.key);
+      _metElsewhere.insert(fault);
+      Tell(fault, inactive);
+      continue;
+    }
     ContentFault fault = kind.at;
     fault.message = Format("\"{0}\" is not {1}: name one", kind.named->key, WithArticle(kind.wanted));
     Tell(fault, *kind.reading);
@@ -86,6 +110,21 @@ void ContentCheck::Tell(const ContentFault& fault, const Entry& reading) {
   if (file != &reading) _metElsewhere.insert(fault);
   std::vector<ContentFault>& ofFile = _faults[file];
   if (std::ranges::find(ofFile, fault) == ofFile.end()) ofFile.push_back(fault);
+}
+
+const AssetLibrary::Entry& ContentCheck::MadeInactiveBy(const Entry& entry) {
+  const Entry* at = &entry;
+  // A base that builds on itself, in the end, is a fault told where it is read.
+  for (std::set<const Entry*> seen; seen.insert(at).second;) {
+    const Json& document = Document(*at);
+    if (document.Find("active")) return *at;
+    const Json* base = document.Find("base");
+    const std::string* key = base ? base->AsString() : nullptr;
+    const Entry* builtOn = key ? _library.FindEntry(*key) : nullptr;
+    if (!builtOn) break;
+    at = builtOn;
+  }
+  return entry;
 }
 
 std::vector<ContentFault> ContentCheck::OwnFaults(const Entry& entry, std::set<ContentFault>& inherited) const {
@@ -151,7 +190,7 @@ std::optional<std::string> ContentCheck::PlaceInBase(std::string_view place, std
   return std::nullopt;
 }
 
-std::vector<ContentFault> ContentCheck::NeededKeyFaults() const {
+std::vector<ContentFault> ContentCheck::NeededKeyFaults() {
   const bool isDevelopmentBuild = Runtime::Exists() && Runtime::Current().Options().isDevelopmentBuild;
   std::vector<ContentFault> faults;
   // A key that several floors need, each for what it takes, is missing once, as the floor above, the last to declare
@@ -182,12 +221,10 @@ std::vector<ContentFault> ContentCheck::NeededKeyFaults() const {
                         {},
                         Format("the game needs \"{0}\" to be {1}", needed.key, WithArticle(needed.wanted))});
     } else if (const auto* tree = dynamic_cast<const ObjectTemplate*>(asset.get());
-               tree && needed.isPlacedAsItIs && !tree->Root().IsActiveSelf() && inactiveTold.insert(entry).second) {
-      faults.push_back({_library.PlaceOf(entry->path),
-                        {},
-                        Format("the game places \"{0}\" as it is, and its root is an inactive object, which keeps all "
-                               "of it from running: make the root active",
-                               needed.key)});
+               tree && needed.isPlacedAsItIs && !tree->Root().IsActiveSelf()) {
+      const Entry& inactive = MadeInactiveBy(*entry);
+      if (inactiveTold.insert(&inactive).second)
+        faults.push_back(PlacedInactive(_library.PlaceOf(inactive.path), inactive.key));
     }
   }
   return faults;

@@ -33,10 +33,11 @@ class ContentCheck {
 
   /// The document of a file, parsed once for the whole check.
   const Json& Document(const Entry& entry);
-  /// Refuses the key `named`, which `reader` holds while `reading` is read, unless the asset `fits`. It is judged once
-  /// every file is read, so that a key read lazily loads nothing early and makes no cycle.
+  /// Refuses the key `named`, which `reader` holds while `reading` is read, unless the asset `fits`, saying why with
+  /// `heldOff` where it tells. It is judged once every file is read, so that a key read lazily loads nothing early and
+  /// makes no cycle.
   void WantKind(const FieldReader& reader, const Entry& named, const Entry& reading, bool (*fits)(Asset&),
-                std::string_view wanted);
+                std::string_view wanted, std::string (*heldOff)(Asset&));
   /// Tells a fault of a field of `base`, a template read for another to build on: unlike what the base read alone
   /// answers, none that those built on it could mend.
   void TellOfBase(const ContentFault& fault, const Entry& base);
@@ -47,6 +48,7 @@ class ContentCheck {
     const Entry* reading;
     bool (*fits)(Asset&);
     std::string wanted;
+    std::string (*heldOff)(Asset&);
     /// The file and the place of the key.
     ContentFault at;
   };
@@ -63,11 +65,14 @@ class ContentCheck {
   /// built on those in turn.
   bool IsLeftEmptyByAll(const Entry& base, const ContentFault& fault) const;
   bool IsBase(const Entry& entry) const;
+  /// The file whose root is written inactive, for the inactive root of the template that `entry` holds: its own, or
+  /// that of a base it builds on.
+  const Entry& MadeInactiveBy(const Entry& entry);
   /// A place in a file, told as it is in the base that something at `use` of that file builds on; none for a place
   /// that is not below `use`.
   static std::optional<std::string> PlaceInBase(std::string_view place, std::string_view use);
   /// A fault for each key that the code loads by name and the content lacks, or has of another kind.
-  std::vector<ContentFault> NeededKeyFaults() const;
+  std::vector<ContentFault> NeededKeyFaults();
 
   AssetLibrary& _library;
   std::map<const Entry*, Json> _documents;

@@ -1,7 +1,9 @@
 #include "engine/assets/Template.h"
 
+#include "engine/assets/AssetLibrary.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Fields.h"
+#include "engine/assets/TemplateHolding.h"
 #include "engine/assets/TreeCloner.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +22,21 @@ std::shared_ptr<ObjectTemplate> ReadTemplateField(const FieldReader& reader, boo
   reader.Into(asset);
   if (asset && !fits(asset->Root())) reader.Expected(WithArticle(wanted), WhereHidden(hidden, asset->Root()));
   return asset;
+}
+
+std::string OnInactiveRoot(const SceneObject& root, std::string_view typeName) {
+  return HiddenHolding(root, typeName, true);
+}
+
+void RequireRunning(const FieldReader& reader, const std::shared_ptr<ObjectTemplate>& asset, bool (*runs)(Asset&),
+                    std::string_view wanted, std::string (*heldOff)(Asset&)) {
+  // One that is not of the kind at all has told its own fault.
+  if (!asset || runs(*asset) || heldOff(*asset).empty()) return;
+  if (asset->Key().empty()) {
+    reader.Expected(WithArticle(wanted), heldOff(*asset));
+  } else {
+    AssetLibrary::Current().RequireKind(reader, runs, wanted, heldOff);
+  }
 }
 
 void CheckTemplateKind(Fields& fields, std::string_view name, ObjectTemplate* asset, bool (*fits)(Asset&),

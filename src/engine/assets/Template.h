@@ -38,10 +38,23 @@ struct ReferredKind;
 using HiddenIn = std::string (*)(SceneObject& root);
 std::shared_ptr<ObjectTemplate> ReadTemplateField(const FieldReader& reader, bool (*fits)(SceneObject& root),
                                                   std::string_view wanted, HiddenIn hidden = nullptr);
+/// For a tree whose root, inactive, holds off the `typeName` on it: where that is, as a fault says it.
+std::string OnInactiveRoot(const SceneObject& root, std::string_view typeName);
+/// Refuses a template that a field holds and the code places as it is, unless what it is read for `runs` there: one
+/// written in place as a fault of the field, one named by its key as a fault of its own file, told once however many
+/// name it.
+void RequireRunning(const FieldReader& reader, const std::shared_ptr<ObjectTemplate>& asset, bool (*runs)(Asset&),
+                    std::string_view wanted, std::string (*heldOff)(Asset&));
 }  // namespace Detail
 
-/// A field that holds a template with a `T` on its root, and keeps it loaded. In content it is the template's key, or a
-/// template written in place.
+/// Declared by a component that its own code wakes, as a spare one is kept inactive until it is shown: a template of it
+/// may then have an inactive root, as one of any other must not.
+template <typename T>
+concept WakesItself = requires { requires T::kWakesItself; };
+
+/// A field that holds a template with a `T` on its root, and keeps it loaded. The code places a clone of it as it is,
+/// so the root is active, but for a `T` that `WakesItself`. In content it is the template's key, or a template written
+/// in place.
 template <typename T = SceneObject>
 class Template {
  public:
@@ -55,12 +68,25 @@ class Template {
   T* operator->() const { return Get().operator->(); }
 
   void ReadJson(const FieldReader& reader) {
-    _asset = Detail::ReadTemplateField(reader, IsOnRoot, Detail::ReferredKind<Template>::Wanted());
+    using Kind = Detail::ReferredKind<Template>;
+    _asset = Detail::ReadTemplateField(reader, IsOnRoot, Kind::Wanted());
+    if constexpr (kIsPlaced) Detail::RequireRunning(reader, _asset, Kind::Runs, Kind::Wanted(), Kind::HeldOff);
   }
   friend bool operator==(const Template&, const Template&) = default;
 
+  /// Whether the code places a clone as it is, which runs only from an active root: for every `T` but one that
+  /// `WakesItself`, and but any tree (`SceneObject`), as a pool makes its items of and makes each one active.
+  static constexpr bool kIsPlaced = !WakesItself<T> && !std::is_same_v<T, SceneObject>;
+
   /// Whether a tree has a `T` on its root.
   static bool IsOnRoot(SceneObject& root) { return static_cast<bool>(Find(root)); }
+  /// Whether a clone of the tree, placed as it is, runs the `T` on its root.
+  static bool RunsOnRoot(SceneObject& root) { return root.IsActiveSelf() && IsOnRoot(root); }
+  /// For a tree with a `T` on its root that does not run: that its root is inactive, as a fault says it; empty for one
+  /// without a `T` there.
+  static std::string HeldOff(SceneObject& root) {
+    return IsOnRoot(root) && !root.IsActiveSelf() ? Detail::OnInactiveRoot(root, TypeName<T>()) : std::string();
+  }
 
  private:
   static Ref<T> Find(SceneObject& root) {
@@ -93,6 +119,17 @@ struct ReferredKind<Template<T>> {
   static constexpr HiddenIn Hidden = nullptr;
   /// A key that the code loads as such a template names a screen, a popup or a scene, which it places as it is.
   static constexpr bool kIsPlacedAsItIs = true;
+
+  /// For a reference to a template that the code places as it is (`Template<T>::kIsPlaced`): whether its `T` runs
+  /// there, and if not, why, as a fault says it.
+  static bool Runs(Asset& asset) {
+    const auto* found = dynamic_cast<ObjectTemplate*>(&asset);
+    return found && Template<T>::RunsOnRoot(found->Root());
+  }
+  static std::string HeldOff(Asset& asset) {
+    auto* found = dynamic_cast<ObjectTemplate*>(&asset);
+    return found ? Template<T>::HeldOff(found->Root()) : std::string();
+  }
 };
 
 void CheckTemplateKind(Fields& fields, std::string_view name, ObjectTemplate* asset, bool (*fits)(Asset&),
