@@ -5,7 +5,6 @@
 
 #include "engine/gui/Gui.h"
 #include "engine/input/InputFeed.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -27,14 +26,6 @@ constexpr int kFinger = 100;
 /// Longer than any screen or popup takes to come.
 constexpr int kMostFramesToSettle = 120;
 
-Rect OnScreen(const Rect& area, const Transform& space, const Canvas& canvas) {
-  const Ref<Camera> camera = canvas.GetCamera();
-  const Matrix toScreen = (camera ? camera->WorldToScreen() : Matrix()) * space.LocalToWorld();
-  const Vector2 across = toScreen.xAxis * area.width;
-  const Vector2 up = toScreen.yAxis * area.height;
-  return Rect::FromCenter(toScreen.TransformPoint(area.Center()), Max(across, -across) + Max(up, -up));
-}
-
 /// Shows the visitor each `T` with the part of the screen in which it can be seen.
 template <typename T>
 void ForEachVisible(const std::function<void(T&, const Rect&)>& visit) {
@@ -44,9 +35,9 @@ void ForEachVisible(const std::function<void(T&, const Rect&)>& visit) {
       if (!match || state.tint.a <= 0) return;
       const auto* text = dynamic_cast<Text*>(match);
       const Rect own = text ? text->GetLayout().Bounds() : element.GetRectTransform().GetRect();
-      Rect area = OnScreen(own, element.GetTransform(), *canvas).Intersection(Rect::FromCorners({}, Screen::Size()));
+      Rect area = canvas->OnScreen(own, element.GetTransform()).Intersection(Rect::FromCorners({}, Screen::Size()));
       for (const ClipChain* clip = state.clips; clip; clip = clip->outer) {
-        area = area.Intersection(OnScreen(clip->rect->GetRect(), *clip->rect, *canvas));
+        area = area.Intersection(canvas->OnScreen(clip->rect->GetRect(), *clip->rect));
       }
       if (!area.IsEmpty()) visit(*match, area);
     });
@@ -85,7 +76,7 @@ void ForEachGuiWidget(auto visit) {
 
 Rect ScreenRect(const UIElement& element) {
   const Ref<Canvas> canvas = element.GetComponentInParent<Canvas>();
-  return OnScreen(element.GetRectTransform().GetRect(), element.GetTransform(), canvas->RootCanvas());
+  return canvas->RootCanvas().OnScreen(element.GetRectTransform().GetRect(), element.GetTransform());
 }
 
 const std::string& VisibleControl::Label() const {

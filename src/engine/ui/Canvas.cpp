@@ -46,6 +46,14 @@ float Canvas::ScaleFactor() const {
   return root._space == CanvasSpace::World ? 1 : std::min(ratio.x, ratio.y);
 }
 
+Rect Canvas::OnScreen(const Rect& area, const Transform& space) const {
+  const Ref<Camera> camera = GetCamera();
+  const Matrix toScreen = (camera ? camera->WorldToScreen() : Matrix()) * space.LocalToWorld();
+  const Vector2 across = toScreen.xAxis * area.width;
+  const Vector2 up = toScreen.yAxis * area.height;
+  return Rect::FromCenter(toScreen.TransformPoint(area.Center()), Max(across, -across) + Max(up, -up));
+}
+
 void Canvas::FitToView() {
   if (_space == CanvasSpace::World || &RootCanvas() != this) return;
   const Ref<Camera> camera = GetCamera();

@@ -29,6 +29,9 @@ class Canvas final : public Renderer {
   void SetCamera(Ref<Camera> camera);
   /// Screen pixels to a unit of the layout.
   float ScaleFactor() const;
+  /// Where an area, in the local space of one of this canvas's objects, lies on the screen, in pixels: the rectangle
+  /// that takes it in wholly, however it is turned.
+  Rect OnScreen(const Rect& area, const Transform& space) const;
 
   /// Shows the visitor the enabled elements that this canvas draws, from the back to the front.
   void ForEachElement(const Visitor& visit) const;

@@ -4,7 +4,6 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -25,25 +24,16 @@ constexpr float kPoppedMost = 1.1f;
 /// Of an image's alpha, and what it inherits.
 constexpr float kOpaque = 0.99f;
 
-/// Where a part of an element lies on the screen, in pixels.
-Rect OnScreen(const Rect& area, const Transform& space, const Canvas& canvas) {
-  const Ref<Camera> camera = canvas.GetCamera();
-  const Matrix toScreen = (camera ? camera->WorldToScreen() : Matrix()) * space.LocalToWorld();
-  const Vector2 across = toScreen.xAxis * area.width;
-  const Vector2 up = toScreen.yAxis * area.height;
-  return Rect::FromCenter(toScreen.TransformPoint(area.Center()), Max(across, -across) + Max(up, -up));
-}
-
 /// What of the screen an element draws on, or nothing: a text its letters, an image its rectangle.
 std::optional<Rect> DrawnArea(const UIElement& element, const CanvasState& state, const Canvas& canvas) {
   const auto* text = dynamic_cast<const Text*>(&element);
   const auto* image = dynamic_cast<const Image*>(&element);
   if ((!text && !image) || state.tint.a <= 0) return std::nullopt;
   if (text ? text->Alpha() <= 0 || text->GetText().empty() : image->Alpha() <= 0) return std::nullopt;
-  Rect area = OnScreen(text ? text->GetLayout().Bounds() : element.GetRectTransform().GetRect(), element.GetTransform(),
-                       canvas);
+  Rect area =
+      canvas.OnScreen(text ? text->GetLayout().Bounds() : element.GetRectTransform().GetRect(), element.GetTransform());
   for (const ClipChain* clip = state.clips; clip; clip = clip->outer) {
-    area = area.Intersection(OnScreen(clip->rect->GetRect(), *clip->rect, canvas));
+    area = area.Intersection(canvas.OnScreen(clip->rect->GetRect(), *clip->rect));
   }
   return area;
 }
@@ -135,7 +125,7 @@ Ref<RectTransform> SaveNotice::ClearPlace() const {
 }
 
 Rect SaveNotice::PoppedArea(const RectTransform& place) const {
-  const Rect unpopped = OnScreen(place.GetRect(), place, RootCanvasOf(*this));
+  const Rect unpopped = RootCanvasOf(*this).OnScreen(place.GetRect(), place);
   return Rect::FromCenter(unpopped.Center(), unpopped.Size() * kPoppedMost);
 }
 
@@ -143,10 +133,10 @@ Rect SaveNotice::PoppedArea(const RectTransform& place) const {
 Rect SaveNotice::SignArea() const {
   std::optional<Rect> area;
   for (const Ref<Image>& image : _sign->GetSceneObject().GetComponentsInChildren<Image>()) {
-    const Rect drawn = OnScreen(image->GetRectTransform().GetRect(), image->GetTransform(), RootCanvasOf(*this));
+    const Rect drawn = RootCanvasOf(*this).OnScreen(image->GetRectTransform().GetRect(), image->GetTransform());
     area = area ? area->Union(drawn) : drawn;
   }
-  return area.value_or(OnScreen(RectTransform::Of(*_sign).GetRect(), _sign->GetTransform(), RootCanvasOf(*this)));
+  return area.value_or(RootCanvasOf(*this).OnScreen(RectTransform::Of(*_sign).GetRect(), _sign->GetTransform()));
 }
 
 // Walks what the canvas draws from the back to the front. An image that takes in the whole area, as a background or a
